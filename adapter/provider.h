@@ -1,0 +1,32 @@
+#pragma once
+// The one place that decides which D2XX provider serves the adapter class.
+#include "d2xx_table.h"
+
+#include <memory>
+#include <string>
+
+class IClock;
+namespace sim { class SimZorm42; }
+
+enum class AdapterChoice {
+    Hardware,   // vendor D2XX library when the loader finds it, else libftdi1
+    Simulator,  // the built-in simulated ZORM42
+};
+
+struct AdapterProvider {
+    std::shared_ptr<const d2xx::D2xxTable> table;
+    // Set only when the simulator serves (for demonstrations and tests).
+    std::shared_ptr<sim::SimZorm42> simulator;
+    std::string name() const { return table ? table->providerName : std::string(); }
+};
+
+// Hardware: tries vendorLibrary (default "libftd2xx.so"; "FTD2XX.DLL" on
+// Windows) through the dynamic loader, falls back to libftdi1.
+// Simulator: a simulated ZORM42 with the default profile on the given clock.
+AdapterProvider SelectAdapterProvider(AdapterChoice choice, IClock& clock,
+                                      const std::string& vendorLibrary = std::string());
+
+// Each provider on its own, for tests and for the selection above.
+// LoadVendorD2xx returns null when the library or one of its functions is missing.
+std::shared_ptr<d2xx::D2xxTable> LoadVendorD2xx(const std::string& libraryName);
+std::shared_ptr<d2xx::D2xxTable> MakeLibftdiD2xx();
