@@ -1,0 +1,195 @@
+// The INI store: the file's shape as written, lenient reading, and saves that
+// never leave a damaged file behind.
+#include "shell/core/ini_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class IniStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path()
+              / ("ini_store_test_" + std::to_string(::getpid()) + "_"
+                 + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+    static void Write(const fs::path& p, const std::string& text)
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << text;
+    }
+    static std::string Read(const fs::path& p)
+    {
+        std::ifstream f(p, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+    // Only the target file may remain: no temporary file left beside it.
+    std::size_t FilesInDir() const
+    {
+        std::size_t n = 0;
+        for ([[maybe_unused]] auto& e : fs::directory_iterator(dir))
+            ++n;
+        return n;
+    }
+    fs::path dir;
+};
+
+TEST_F(IniStoreTest, WritesKeysInOrderWithoutBlanksAndEmptyValuesAsKeyEquals)
+{
+    IniStore s;
+    s.Set("Configuration", "b", "2");
+    s.Set("Configuration", "a", "");
+    s.Set("Configuration", "c", " x;y=z ");
+    s.Set("configuration", "B", "3"); // same key, other case: replaced in place
+    const fs::path p = dir / "out.ini";
+    ASSERT_TRUE(s.SaveAtomic(p.string()));
+    EXPECT_EQ(Read(p), "[Configuration]\nb=3\na=\nc= x;y=z \n");
+    EXPECT_EQ(FilesInDir(), 1u);
+}
+
+TEST_F(IniStoreTest, NamesIgnoreCaseValuesStayExact)
+{
+    const fs::path p = dir / "in.ini";
+    Write(p, "[CONFIGURATION]\nModeOutputE=Window\nempty=\n");
+    IniStore s;
+    ASSERT_TRUE(s.Load(p.string()));
+    EXPECT_TRUE(s.HasSection("configuration"));
+    EXPECT_TRUE(s.HasKey("Configuration", "modeoutpute"));
+    EXPECT_EQ(s.Get("configuration", "MODEOUTPUTE"), "Window");
+    EXPECT_TRUE(s.HasKey("Configuration", "empty"));
+    EXPECT_EQ(s.Get("Configuration", "empty", "def"), "");
+    EXPECT_FALSE(s.HasKey("Configuration", "missing"));
+    EXPECT_EQ(s.Get("Configuration", "missing", "def"), "def");
+    EXPECT_FALSE(s.HasSection("Other"));
+}
+
+TEST_F(IniStoreTest, DuplicateKeyLastWinsAtFirstPositionAndLinesWithoutEqualsAreSkipped)
+{
+    const fs::path p = dir / "dup.ini";
+    Write(p, "[S]\nk=1\nno equals here\nj=x\nK=2\n");
+    IniStore s;
+    ASSERT_TRUE(s.Load(p.string()));
+    EXPECT_EQ(s.Get("S", "k"), "2");
+    ASSERT_TRUE(s.SaveAtomic(p.string()));
+    EXPECT_EQ(Read(p), "[S]\nk=2\nj=x\n");
+}
+
+TEST_F(IniStoreTest, KeepsOtherSectionsAndKeysOfALoadedFile)
+{
+    const fs::path p = dir / "keep.ini";
+    Write(p, "[Other]\nx=1\n\n[Configuration]\nforeign=y\nDelay=5\n");
+    IniStore s;
+    ASSERT_TRUE(s.Load(p.string()));
+    s.Set("Configuration", "delay", "7");
+    s.Set("Configuration", "new", "n");
+    ASSERT_TRUE(s.SaveAtomic(p.string()));
+    EXPECT_EQ(Read(p), "[Other]\nx=1\n\n[Configuration]\nforeign=y\nDelay=7\nnew=n\n");
+}
+
+TEST_F(IniStoreTest, RefusesFilesThatAreNotOurs)
+{
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"binary", std::string("[S]\nk=1\n\0\x01\x02", 11)},
+        {"huge", "[S]\nk=1\n" + std::string(20u * 1024 * 1024, 'x')},
+    };
+    for (const auto& c : cases) {
+        const fs::path p = dir / c.name;
+        Write(p, c.content);
+        IniStore s;
+        s.Set("S", "stale", "1");
+        EXPECT_FALSE(s.Load(p.string())) << c.name;
+        EXPECT_FALSE(s.HasSection("S")) << c.name;
+    }
+    IniStore s;
+    EXPECT_FALSE(s.Load((dir / "missing.ini").string()));
+    EXPECT_FALSE(s.Load(dir.string())); // a folder
+}
+
+TEST_F(IniStoreTest, NonAsciiPathRoundTrips)
+{
+    const fs::path p = dir / "Einstellungen_\xC3\xBC\xC3\x9F.ini";
+    IniStore s;
+    s.Set("S", "k", "\xC3\xA4");
+    ASSERT_TRUE(s.SaveAtomic(p.string()));
+    IniStore r;
+    ASSERT_TRUE(r.Load(p.string()));
+    EXPECT_EQ(r.Get("S", "k"), "\xC3\xA4");
+}
+
+TEST_F(IniStoreTest, LineBreaksInAValueCannotInjectLines)
+{
+    IniStore s;
+    s.Set("S", "k", "a\nevil=1");
+    const fs::path p = dir / "nl.ini";
+    ASSERT_TRUE(s.SaveAtomic(p.string()));
+    EXPECT_EQ(Read(p), "[S]\nk=a\n");
+}
+
+TEST_F(IniStoreTest, FailedSaveLeavesOldFileWholeAndNoTemporary)
+{
+    const fs::path p = dir / "old.ini";
+    const std::string old = "[S]\nk=old\n";
+    Write(p, old);
+    IniStore s;
+    s.Set("S", "k", "new");
+
+    // A read-only target.
+    fs::permissions(p, fs::perms::owner_read, fs::perm_options::replace);
+    EXPECT_FALSE(s.SaveAtomic(p.string()));
+    EXPECT_EQ(Read(p), old);
+    EXPECT_EQ(FilesInDir(), 1u);
+
+    // A missing folder.
+    EXPECT_FALSE(s.SaveAtomic((dir / "nope" / "x.ini").string()));
+
+    // A folder that refuses new files (permissions do not bind root).
+    if (::geteuid() != 0) {
+        fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write,
+                        fs::perm_options::replace);
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec,
+                        fs::perm_options::replace);
+        EXPECT_FALSE(s.SaveAtomic(p.string()));
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
+        EXPECT_EQ(Read(p), old);
+        EXPECT_EQ(FilesInDir(), 1u);
+    }
+}
+
+TEST_F(IniStoreTest, SaveKeepsThePermissionsOfTheReplacedFile)
+{
+    const fs::path p = dir / "mode.ini";
+    Write(p, "[S]\n");
+    ::chmod(p.c_str(), 0640);
+    IniStore s;
+    s.Set("S", "k", "1");
+    ASSERT_TRUE(s.SaveAtomic(p.string()));
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+} // namespace
