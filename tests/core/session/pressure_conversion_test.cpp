@@ -1,0 +1,55 @@
+// Counts from pressures in extended precision, and the unit factors.
+#include "session/core/pressure_counts.h"
+#include "session/core/pressure_units.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CountCase {
+    double v;
+    std::int32_t counts;
+};
+
+TEST(PressureToCounts, ExtendedPrecisionOnTheWorkedRange)
+{
+    // Range 0 to 10 bar on counts 1000 to 11000.
+    const CountCase cases[] = {
+        {5.05, 6049}, // double arithmetic would give 6050
+        {5.0, 6000},  {4.5, 5500}, {0.0, 1000}, {10.0, 11000}, {-0.05, 949}, {10.5, 11500},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PressureToCounts(c.v, 0.0, 10.0, 1000, 11000), c.counts) << c.v;
+
+    // The double computation really does differ, so the case above proves the precision.
+    const double viaDouble = (5.05 - 0.0) * (11000 - 1000) / (10.0 - 0.0) + 1000;
+    EXPECT_EQ(static_cast<int>(viaDouble), 6050);
+}
+
+TEST(PressureToCounts, TruncatesTowardZeroAndRefusesAnEmptyRange)
+{
+    // rawMax below rawMin: a falling line, still truncated toward zero.
+    EXPECT_EQ(PressureToCounts(0.15, 0.0, 1.0, 1000, 0), 850);
+    // Below zero truncation goes up, not down.
+    EXPECT_EQ(PressureToCounts(-0.15, 0.0, 1.0, 0, 10), -1);
+    EXPECT_EQ(PressureToCounts(1.0, 1.0, 1.0, 1000, 11000), std::nullopt);
+    EXPECT_EQ(PressureToCounts(1e300, 0.0, 1e-300, 0, 10), std::nullopt);
+}
+
+TEST(PressureUnits, FactorsAndDirections)
+{
+    EXPECT_EQ(ConversionBetween("bar", "psi"), UnitConversion::BarToPsi);
+    EXPECT_EQ(ConversionBetween("psi", "bar"), UnitConversion::PsiToBar);
+    EXPECT_EQ(ConversionBetween("bar", "bar"), UnitConversion::None);
+    EXPECT_EQ(ConversionBetween("Bar", "psi"), UnitConversion::None);
+
+    // The worked round trip: 5.0 bar -> 72.51886885 psi; 72.5 psi -> 4.998699039... bar.
+    EXPECT_DOUBLE_EQ(ConvertPressure(5.0, UnitConversion::BarToPsi), 72.51886885);
+    EXPECT_NEAR(ConvertPressure(72.5, UnitConversion::PsiToBar), 4.998699038588216, 1e-15);
+    EXPECT_EQ(ConvertPressure(1.0, UnitConversion::PsiToBar), 0.06894757294604437);
+
+    EXPECT_EQ(ConvertPoint(kNoPointMarker, UnitConversion::BarToPsi), kNoPointMarker);
+    EXPECT_EQ(ConvertPoint(2.0, UnitConversion::None), 2.0);
+}
+
+} // namespace
