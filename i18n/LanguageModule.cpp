@@ -1,0 +1,104 @@
+#include "i18n/LanguageModule.h"
+
+#include "i18n/core/module_path.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QWidget>
+
+namespace {
+
+// Loads exactly this file. QTranslator would otherwise also try the name
+// with ".qm" added and with its "_"/"." parts stripped, which for
+// "configurator.EN" would end at the executable itself.
+std::unique_ptr<QTranslator> LoadModuleFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    auto module = std::make_unique<QTranslator>();
+    if (!module->load(path, QString(), QStringLiteral(""), QStringLiteral("")))
+        return nullptr;
+    return module;
+}
+
+}  // namespace
+
+CLanguageModules& CLanguageModules::Instance()
+{
+    static CLanguageModules modules;
+    return modules;
+}
+
+QString CLanguageModules::ExecutablePath() const
+{
+    return executablePath_.isEmpty() ? QCoreApplication::applicationFilePath() : executablePath_;
+}
+
+void CLanguageModules::SetExecutablePath(const QString& path)
+{
+    executablePath_ = path;
+}
+
+QTranslator* CLanguageModules::Load(std::uint32_t localeId)
+{
+    return LoadAbbreviation(LocaleAbbreviation(localeId));
+}
+
+QTranslator* CLanguageModules::LoadForLocaleName(const QString& localeName)
+{
+    return LoadAbbreviation(LocaleNameAbbreviation(localeName.toStdString()));
+}
+
+QTranslator* CLanguageModules::LoadAbbreviation(const std::string& abbreviation)
+{
+    for (const std::string& candidate : ModuleFileCandidates(ExecutablePath().toStdString(), abbreviation)) {
+        const QString file = QString::fromStdString(candidate);
+        auto module = LoadModuleFile(file);
+        if (!module)
+            continue;
+        // The new module goes in before the old one comes out, so no text
+        // falls back to German in between.
+        QCoreApplication::installTranslator(module.get());
+        if (current_)
+            QCoreApplication::removeTranslator(current_.get());
+        current_ = std::move(module);
+        currentFile_ = file;
+        // Installing and removing queue a language-change event for every
+        // window. The windows are re-read in place on purpose instead (the
+        // caller decides when), and a late queued event would undo the
+        // run-time texts set after that, so the queued ones go.
+        QCoreApplication::removePostedEvents(nullptr, QEvent::LanguageChange);
+        return current_.get();
+    }
+    return nullptr;
+}
+
+void CLanguageModules::Release()
+{
+    if (!current_)
+        return;
+    QCoreApplication::removeTranslator(current_.get());
+    QCoreApplication::removePostedEvents(nullptr, QEvent::LanguageChange);
+    current_.reset();
+    currentFile_.clear();
+}
+
+void LoadStartupLanguageModule()
+{
+    CLanguageModules::Instance().LoadForLocaleName(QLocale::system().name());
+}
+
+void RetranslateOpenWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->parentWidget() != nullptr || window->windowType() == Qt::Desktop)
+            continue;
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+    }
+}
