@@ -1,5 +1,7 @@
 #include "session/core/pressure_units.h"
 
+#include "session/core/switch_settings.h"
+
 
 UnitConversion ConversionBetween(const std::string& currentUnit, const std::string& newUnit)
 {
@@ -25,5 +27,5 @@ double ConvertPressure(double v, UnitConversion c)
 
 double ConvertPoint(double v, UnitConversion c)
 {
-    return v == kNoPointMarker ? v : ConvertPressure(v, c);
+    return v == kNoPoint ? v : ConvertPressure(v, c);
 }

@@ -16,8 +16,5 @@ UnitConversion ConversionBetween(const std::string& currentUnit, const std::stri
 // v in the old unit times the factor, rounded once to a double.
 double ConvertPressure(double v, UnitConversion c);
 
-// A point with no value.
-inline constexpr double kNoPointMarker = -100000000.0;
-
 // As ConvertPressure, but the no-value marker of a point stays the marker.
 double ConvertPoint(double v, UnitConversion c);

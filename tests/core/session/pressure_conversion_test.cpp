@@ -1,6 +1,7 @@
 // Counts from pressures in extended precision, and the unit factors.
 #include "session/core/pressure_counts.h"
 #include "session/core/pressure_units.h"
+#include "session/core/switch_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(PressureUnits, FactorsAndDirections)
     EXPECT_NEAR(ConvertPressure(72.5, UnitConversion::PsiToBar), 4.998699038588216, 1e-15);
     EXPECT_EQ(ConvertPressure(1.0, UnitConversion::PsiToBar), 0.06894757294604437);
 
-    EXPECT_EQ(ConvertPoint(kNoPointMarker, UnitConversion::BarToPsi), kNoPointMarker);
+    EXPECT_EQ(ConvertPoint(kNoPoint, UnitConversion::BarToPsi), kNoPoint);
     EXPECT_EQ(ConvertPoint(2.0, UnitConversion::None), 2.0);
 }
 

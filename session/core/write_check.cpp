@@ -1,0 +1,113 @@
+#include "session/core/write_check.h"
+
+#include "session/core/parse_number.h"
+#include "session/core/pressure_counts.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kMaxDelay = 65000.0;
+
+bool WindowMode(std::uint8_t mode)
+{
+    return mode == 2 || mode == 3;
+}
+
+bool InRange(double v, double lo, double hi)
+{
+    return v >= lo && v <= hi;
+}
+
+} // namespace
+
+bool AllFieldsFilled(const WriteFields& f)
+{
+    return !f.setpoint.empty() && !f.resetpoint.empty() && !f.setDelay.empty()
+           && !f.resetDelay.empty() && !f.modeText.empty();
+}
+
+bool DeviceHasOutput(std::uint8_t deviceType, int output)
+{
+    if (output == 0)
+        return deviceType >= 1 && deviceType <= 4;
+    if (output == 1)
+        return deviceType == 2 || deviceType == 4;
+    return false;
+}
+
+WriteCheckResult CheckWrite(const WriteFields& fields, const WriteContext& ctx)
+{
+    WriteCheckResult r;
+    auto stop = [&r](WriteMessageId id, std::string text = {}, bool names = false) {
+        r.messages.push_back(WriteMessage{id, std::move(text), names});
+        return r;
+    };
+    // The point names follow the mode held for the output, not the list.
+    const bool names = WindowMode(ctx.storedMode);
+
+    // Availability: both reasons are reported, one message each.
+    if (ctx.justRead.mode == 0xFF)
+        r.messages.push_back(WriteMessage{WriteMessageId::OutputUnavailable, {}, false});
+    if (!DeviceHasOutput(ctx.deviceType, ctx.output))
+        r.messages.push_back(WriteMessage{WriteMessageId::OutputUnavailable, {}, false});
+    if (!r.messages.empty())
+        return r;
+
+    double sp = 0.0;
+    double rp = 0.0;
+    if (ParseNumber(fields.setpoint, sp, true) != 0)
+        return stop(WriteMessageId::NotNumeric, fields.setpoint);
+    if (ParseNumber(fields.resetpoint, rp, true) != 0)
+        return stop(WriteMessageId::NotNumeric, fields.resetpoint);
+    if (!InRange(sp, ctx.rangeMin, ctx.rangeMax) || !InRange(rp, ctx.rangeMin, ctx.rangeMax))
+        return stop(WriteMessageId::OutOfRange, {}, names);
+
+    const auto cSP = PressureToCounts(sp, ctx.rangeMin, ctx.rangeMax, ctx.rawMin, ctx.rawMax);
+    const auto cRP = PressureToCounts(rp, ctx.rangeMin, ctx.rangeMax, ctx.rawMin, ctx.rawMax);
+    // A range without width cannot be mapped to counts; no value fits it.
+    if (!cSP || !cRP)
+        return stop(WriteMessageId::OutOfRange, {}, names);
+    const long long distance = static_cast<long long>(*cSP) - *cRP;
+    if (distance < 0)
+        return stop(WriteMessageId::SwitchBelowReset, {}, names);
+    if (distance < ctx.justRead.minDistance)
+        return stop(WriteMessageId::DistanceTooSmall, {}, names);
+
+    double ds = 0.0;
+    double dr = 0.0;
+    if (ParseNumber(fields.setDelay, ds, false) != 0)
+        return stop(WriteMessageId::NotNumeric, fields.setDelay);
+    if (ds > kMaxDelay)
+        return stop(WriteMessageId::DelayOutOfRange);
+    if (ParseNumber(fields.resetDelay, dr, false) != 0)
+        return stop(WriteMessageId::NotNumeric, fields.resetDelay);
+    if (dr > kMaxDelay)
+        return stop(WriteMessageId::DelayOutOfRange);
+
+    if (fields.modeEntry < 1 || fields.modeEntry > 4)
+        return stop(WriteMessageId::InvalidMode);
+
+    r.accepted.mode = static_cast<std::uint8_t>(fields.modeEntry - 1);
+    r.accepted.switchPoint = sp;
+    r.accepted.resetPoint = rp;
+    r.accepted.switchDelay = static_cast<std::uint16_t>(std::trunc(ds));
+    r.accepted.resetDelay = static_cast<std::uint16_t>(std::trunc(dr));
+    return r;
+}
+
+void SettingsToRaw(const SwitchSettings& s, double rangeMin, double rangeMax,
+                   std::uint16_t rawMin, std::uint16_t rawMax, RawSwitchSettings& raw)
+{
+    raw.mode = s.mode;
+    if (InRange(s.switchPoint, rangeMin, rangeMax) && InRange(s.resetPoint, rangeMin, rangeMax)) {
+        const auto cSP = PressureToCounts(s.switchPoint, rangeMin, rangeMax, rawMin, rawMax);
+        const auto cRP = PressureToCounts(s.resetPoint, rangeMin, rangeMax, rawMin, rawMax);
+        if (cSP && cRP) {
+            raw.switchPoint = static_cast<std::uint16_t>(*cSP);
+            raw.resetPoint = static_cast<std::uint16_t>(*cRP);
+        }
+    }
+    raw.switchDelay = s.switchDelay;
+    raw.resetDelay = s.resetDelay;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The checks of "Schreibe Einstellungen" in their fixed order, and the
+// conversion of one output's values into the sensor's representation. The
+// window reads the fields, talks to the sensor and turns the messages into
+// text; everything decided in between lives here.
+#include "session/core/switch_settings.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The messages of a write, in the order the checks can raise them.
+enum class WriteMessageId {
+    FillAllFields,     // M1 "Bitte alle Datenfelder füllen."
+    ReadFailed,        // M2 block read failed
+    OutputUnavailable, // M3 output not available (may come twice)
+    NotNumeric,        // M4 field text is not a number
+    OutOfRange,        // M5 a point outside the measuring range
+    SwitchBelowReset,  // M6 switch point below reset point
+    DistanceTooSmall,  // M7 points closer than the sensor allows
+    DelayOutOfRange,   // M8 a delay above 65000 ms
+    InvalidMode,       // M9 no switching function chosen
+    WriteFailed,       // M10 writing the settings failed
+    ChecksumFailed,    // M11 the second checksum update failed
+};
+
+struct WriteMessage {
+    WriteMessageId id;
+    std::string fieldText;      // M4: the field's text exactly as typed
+    bool windowNames = false;   // M5..M7: "Fenster High/Low" instead of
+                                // "Schaltpunkt/Rückschaltpunkt"
+
+    bool operator==(const WriteMessage&) const = default;
+};
+
+// The page as the write handler sees it.
+struct WriteFields {
+    std::string setpoint;
+    std::string resetpoint;
+    std::string setDelay;
+    std::string resetDelay;
+    std::string modeText; // the mode list's text; "" for its empty entry
+    int modeEntry = 0;    // the mode list's index, mode + 1
+};
+
+// Step 1: every field holds text (blanks count as text).
+bool AllFieldsFilled(const WriteFields& f);
+
+// What the checks need besides the fields.
+struct WriteContext {
+    int output = 0;                 // 0 = output 1, 1 = output 2
+    std::uint8_t deviceType = 0;    // 1..4; types 2 and 4 have output 2
+    RawSwitchSettings justRead;     // the block read just before the checks
+    std::uint8_t storedMode = kNoMode; // settings[output].mode: names the points
+    double rangeMin = 0.0;
+    double rangeMax = 0.0;
+    std::uint16_t rawMin = 0;
+    std::uint16_t rawMax = 0;
+};
+
+struct WriteCheckResult {
+    // Empty when every check passed; else the messages to show, in order
+    // (two only when the output is unavailable for both reasons).
+    std::vector<WriteMessage> messages;
+    SwitchSettings accepted; // the values to store; valid only when passed
+    bool Passed() const { return messages.empty(); }
+};
+
+// The checks after the block read (availability, numbers, range, distance,
+// delays, mode); stops at the first that fails.
+WriteCheckResult CheckWrite(const WriteFields& fields, const WriteContext& ctx);
+
+// Copies the values into the sensor image, the points as counts. The points
+// are converted only when both lie within the range; otherwise the image
+// keeps its previous points. minDistance is left alone.
+void SettingsToRaw(const SwitchSettings& s, double rangeMin, double rangeMax,
+                   std::uint16_t rawMin, std::uint16_t rawMax, RawSwitchSettings& raw);
+
+// Whether the sensor type has the output (0 or 1).
+bool DeviceHasOutput(std::uint8_t deviceType, int output);
