@@ -1,0 +1,76 @@
+#pragma once
+// The host side of the sensor's serial bootloader: enters it by a line
+// sequence and a handshake, reads its revision and the chip signature, sends
+// a firmware HEX file in acknowledged blocks, lets the bootloader check a
+// running CRC-16 and releases the adapter. Plain class; every operation
+// returns a result code (flashloader_codes.h) and never throws.
+#include "adapter/Cftdi_mrt.h"
+#include "flashloader_codes.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class IClock;
+
+class CFlashloader {
+public:
+    static constexpr std::uint8_t kWordLength = 8;
+    static constexpr std::uint8_t kStopBitsOne = 0;
+    static constexpr std::uint8_t kParityNone = 0;
+    static constexpr std::uint32_t kReadTimeoutMs = 600;
+    static constexpr std::uint32_t kWriteTimeoutMs = 100;
+
+    // The largest block the HEX reader can produce: the program command,
+    // four records of 255 data bytes that all need escaping, the end mark.
+    // Both buffers are sized for it so no file can overrun them.
+    static constexpr std::size_t kMaxBlock = 2 + 4 * 255 * 2 + 2;
+    static constexpr std::size_t kTxSize = kMaxBlock;
+    static constexpr std::size_t kRxSize = kMaxBlock + 1;
+
+    // Called after every block the bootloader acknowledged, with the bytes of
+    // the file consumed so far and the file's size.
+    using Progress = std::function<void(std::uint64_t consumed, std::uint64_t total)>;
+
+    CFlashloader(std::shared_ptr<const d2xx::D2xxTable> api, IClock& clock);
+
+    std::uint16_t Open(const std::string& description, std::uint32_t baudRate);
+    // mode 0: output type 1, then 2; mode 1: type 1 only; other: type 2 only.
+    std::uint16_t EnterBootloader(int mode);
+    std::uint16_t ReadBootloaderInfo(std::string& partName);
+    std::uint16_t ProgramHexFile(const std::string& fileName, const Progress& progress = {});
+    std::uint16_t CheckCrc();
+    std::uint16_t LeaveBootloader();
+
+    std::uint16_t BootloaderRevision() const { return revision_; }
+    std::uint32_t DeviceSignature() const { return signature_; }
+    std::uint16_t CrcRegister() const { return static_cast<std::uint16_t>(crc_); }
+
+    // CRC-16/ARC step (reflected polynomial 0xA001, no final XOR).
+    static std::uint16_t Crc16ArcStep(std::uint16_t crc, std::uint8_t byte);
+
+    // For tests and diagnostics.
+    const std::array<std::uint8_t, kRxSize>& ReceiveBuffer() const { return rx_; }
+    CFTDI_MRT* Adapter() { return adapter_.get(); }
+
+private:
+    std::uint16_t Exchange(std::size_t sendCount, std::size_t receiveCount);
+    void FlushInput();
+    void UpdateCrc(std::uint8_t byte);
+    void SelectOutputType(int type);
+    bool HandshakeAttempts();
+    std::uint16_t InfoCommand(std::uint8_t command, std::size_t receiveCount);
+    std::uint16_t SendBlock(std::size_t length, std::uint8_t expectedAck);
+
+    std::unique_ptr<CFTDI_MRT> adapter_;
+    std::array<std::uint8_t, kTxSize> tx_{};
+    std::array<std::uint8_t, kRxSize> rx_{};
+    std::uint16_t revision_ = 0;
+    std::uint32_t signature_ = 0;
+    std::uint32_t crc_ = 0;
+
+    std::shared_ptr<const d2xx::D2xxTable> api_;
+    IClock& clock_;
+};
