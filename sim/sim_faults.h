@@ -1,0 +1,36 @@
+#pragma once
+// Faults a test can switch on and off at any time, also in the middle of a
+// session (SimZorm42::Faults() returns them by reference). All off by default.
+#include <cstdint>
+
+namespace sim {
+
+struct SimFaults {
+    // --- Adapter -----------------------------------------------------------
+    bool noAdapter = false;     // the device list is empty (extra adapters too)
+    bool alreadyOpen = false;   // listed, but FT_OpenEx fails (another program holds it)
+    // Adapter pulled out: every call on an open handle fails from now on
+    // (GetStatus and Close too), the list is empty and OpenEx fails. A handle
+    // that saw the unplug stays dead after the flag is cleared again.
+    bool unplugged = false;
+    bool shortWrite = false;    // FT_Write sends and reports one byte fewer than asked
+    bool silentLine = false;    // line broken: no echo, the device hears and says nothing
+
+    // --- Sensor replies (the application firmware, not the bootloader) ----
+    // Each applies to every command, or only to `onlyCommand` when it is not 0
+    // (for example ')' or 'A').
+    std::uint8_t onlyCommand = 0;
+    bool noAnswer = false;        // requests are ignored: echo only
+    bool badChecksum = false;     // reply checksum off by one
+    bool shortReply = false;      // last reply byte (the checksum) never sent
+    std::uint8_t refuseWith = 0;  // non-zero: every request refused with this status
+
+    // --- Bootloader ---------------------------------------------------------
+    int bootAckBlocks = -1;       // >= 0: acknowledge only this many blocks, then stay silent
+    bool bootNoCrcCommand = false;  // answers A5 06 with 0xA7 (command unknown)
+    bool bootOnly4800 = false;    // the handshake is heard at 4800 baud only
+    bool bootOnlyType2 = false;   // the handshake is heard only with CBUS2 driven low
+    bool bootSilent = false;      // no bootloader answers at all
+};
+
+} // namespace sim
