@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,6 +103,65 @@ std::string OneLine(const std::string& s)
     return r;
 }
 
+std::string_view Trim(std::string_view s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = s.find_last_not_of(" \t");
+    return s.substr(first, last - first + 1);
+}
+
+// Our own reading of the text: SimpleIni's loader trims the blanks around a
+// value, but values are compared exactly here (" bar" is not "bar"). Names
+// are trimmed, values kept as they stand after the "=". Lines without "="
+// are skipped; comment lines (";" or "#") travel with the entry that follows
+// them. A repeated key keeps its first position and takes the last value.
+void ParseInto(const std::string& data, CSimpleIniA& ini)
+{
+    std::string_view text(data);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3); // UTF-8 byte order mark
+    std::string section;
+    std::string comment;
+    while (!text.empty()) {
+        auto eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+
+        const std::string_view trimmed = Trim(line);
+        if (trimmed.empty())
+            continue;
+        if (trimmed[0] == ';' || trimmed[0] == '#') {
+            if (!comment.empty())
+                comment += '\n';
+            comment += trimmed;
+            continue;
+        }
+        if (trimmed[0] == '[') {
+            const auto close = trimmed.find(']');
+            if (close == std::string_view::npos)
+                continue;
+            section = std::string(Trim(trimmed.substr(1, close - 1)));
+            ini.SetValue(section.c_str(), nullptr, nullptr, comment.empty() ? nullptr : comment.c_str());
+            comment.clear();
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (eq == std::string_view::npos)
+            continue;
+        const std::string key(Trim(line.substr(0, eq)));
+        if (key.empty())
+            continue;
+        const std::string value(line.substr(eq + 1));
+        ini.SetValue(section.c_str(), key.c_str(), value.c_str(),
+                     comment.empty() ? nullptr : comment.c_str());
+        comment.clear();
+    }
+}
+
 std::string TempNameBeside(const std::filesystem::path& target)
 {
     static std::atomic<unsigned> counter{0};
@@ -128,14 +188,10 @@ bool IniStore::Load(const std::string& path)
     std::string data;
     if (!ReadSmallFile(path, data))
         return false;
-    // A NUL byte never occurs in a text file of ours; it marks a binary file,
-    // and the parser would silently stop reading at it.
+    // A NUL byte never occurs in a text file of ours; it marks a binary file.
     if (data.find('\0') != std::string::npos)
         return false;
-    if (impl_->ini.LoadData(data.data(), data.size()) < 0) {
-        impl_ = std::make_unique<Impl>();
-        return false;
-    }
+    ParseInto(data, impl_->ini);
     return true;
 }
 

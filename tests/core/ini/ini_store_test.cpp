@@ -83,6 +83,18 @@ TEST_F(IniStoreTest, NamesIgnoreCaseValuesStayExact)
     EXPECT_FALSE(s.HasSection("Other"));
 }
 
+TEST_F(IniStoreTest, ValuesKeepTheirBlanksNamesDoNot)
+{
+    const fs::path p = dir / "blanks.ini";
+    Write(p, "\xEF\xBB\xBF; written by hand\r\n[ S ]\r\n  Unit = bar \r\nTight=bar\r\n");
+    IniStore s;
+    ASSERT_TRUE(s.Load(p.string()));
+    EXPECT_EQ(s.Get("S", "unit"), " bar ");
+    EXPECT_EQ(s.Get("S", "tight"), "bar");
+    ASSERT_TRUE(s.SaveAtomic(p.string()));
+    EXPECT_EQ(Read(p), "; written by hand\n[S]\nUnit= bar \nTight=bar\n");
+}
+
 TEST_F(IniStoreTest, DuplicateKeyLastWinsAtFirstPositionAndLinesWithoutEqualsAreSkipped)
 {
     const fs::path p = dir / "dup.ini";
