@@ -11,6 +11,11 @@
 class CFTDI_MRT {
 public:
     explicit CFTDI_MRT(std::shared_ptr<const d2xx::D2xxTable> api);
+    // An object dropped while its device is still open closes it, so the
+    // adapter is not left claimed until the program ends.
+    ~CFTDI_MRT();
+    CFTDI_MRT(const CFTDI_MRT&) = delete;
+    CFTDI_MRT& operator=(const CFTDI_MRT&) = delete;
 
     std::uint16_t OpenByDescription(const std::string& description, std::uint32_t baudRate,
                                     std::uint8_t wordLength, std::uint8_t stopBits, std::uint8_t parity);
@@ -31,6 +36,9 @@ public:
     bool IsOpen() const { return handle_ != nullptr; }
 
 private:
+    template <typename Entry, typename... Args>
+    d2xx::FT_STATUS Call(const Entry d2xx::D2xxTable::*entry, Args... args) const noexcept;
+
     std::shared_ptr<const d2xx::D2xxTable> api_;
     d2xx::FT_HANDLE handle_ = nullptr;
 };

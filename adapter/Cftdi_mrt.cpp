@@ -1,0 +1,250 @@
+#include "Cftdi_mrt.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <new>
+#include <vector>
+
+using namespace d2xx;
+
+namespace {
+
+constexpr std::array<std::uint32_t, 14> kAllowedBaudRates = {
+    300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200, 230400, 460800, 921600};
+
+// A driver that reports an absurd device count must not make us allocate
+// gigabytes; no USB host carries anywhere near this many FTDI chips.
+constexpr DWORD kMaxListedDevices = 4096;
+
+// The description field of a device-list record is a fixed 64-byte array that
+// the library normally terminates with a NUL. Never read past the field,
+// even if the terminator is missing.
+bool DescriptionMatches(const FT_DEVICE_LIST_INFO_NODE& node, const std::string& wanted)
+{
+    const std::size_t fieldSize = sizeof(node.Description);
+    const char* text = node.Description;
+    const std::size_t length =
+        static_cast<std::size_t>(std::find(text, text + fieldSize, '\0') - text);
+    return length == wanted.size() && std::memcmp(text, wanted.data(), length) == 0;
+}
+
+} // namespace
+
+CFTDI_MRT::CFTDI_MRT(std::shared_ptr<const D2xxTable> api) : api_(std::move(api)) {}
+
+CFTDI_MRT::~CFTDI_MRT()
+{
+    if (handle_ != nullptr)
+        Call(&D2xxTable::Close, handle_);
+}
+
+// Every library call goes through here: a provider that left an entry empty
+// or that throws is treated like a library call that failed, so nothing
+// escapes to the protocol layers.
+template <typename Entry, typename... Args>
+FT_STATUS CFTDI_MRT::Call(const Entry D2xxTable::*entry, Args... args) const noexcept
+{
+    if (!api_)
+        return FT_OTHER_ERROR;
+    const Entry& fn = (*api_).*entry;
+    if (!fn)
+        return FT_OTHER_ERROR;
+    try {
+        return fn(args...);
+    } catch (...) {
+        return FT_OTHER_ERROR;
+    }
+}
+
+std::uint16_t CFTDI_MRT::OpenByDescription(const std::string& description, std::uint32_t baudRate,
+                                           std::uint8_t wordLength, std::uint8_t stopBits,
+                                           std::uint8_t parity)
+{
+    std::uint16_t result = adapter_code::NotListed;
+
+    DWORD count = 0;
+    std::vector<FT_DEVICE_LIST_INFO_NODE> list;
+    bool listed = Call(&D2xxTable::CreateDeviceInfoList, &count) == FT_OK && count > 0
+                  && count <= kMaxListedDevices;
+    if (listed) {
+        try {
+            list.assign(count, FT_DEVICE_LIST_INFO_NODE{});
+        } catch (const std::bad_alloc&) {
+            listed = false;
+        }
+    }
+    if (listed) {
+        DWORD filled = count;
+        listed = Call(&D2xxTable::GetDeviceInfoList, list.data(), &filled) == FT_OK;
+        // The library may report a different count than it did a moment ago
+        // (a device plugged in or out); only the records we allocated exist.
+        count = std::min<DWORD>(filled, static_cast<DWORD>(list.size()));
+    }
+
+    FT_HANDLE opened = nullptr;
+    if (listed) {
+        for (DWORD i = 0; i < count; ++i) {
+            if (!DescriptionMatches(list[i], description))
+                continue;
+            FT_HANDLE candidate = nullptr;
+            const FT_STATUS status = Call(&D2xxTable::OpenEx, const_cast<char*>(description.c_str()),
+                                          FT_OPEN_BY_DESCRIPTION, &candidate);
+            if (status == FT_OK && candidate != nullptr) {
+                opened = candidate;
+                result = adapter_code::Ok;
+                break;
+            }
+            result = adapter_code::OpenFailed;
+        }
+    }
+
+    if (result != adapter_code::Ok) {
+        handle_ = nullptr;
+        return result;
+    }
+    handle_ = opened;
+    return SetLineParameters(baudRate, wordLength, stopBits, parity);
+}
+
+std::uint16_t CFTDI_MRT::SetLineParameters(std::uint32_t baudRate, std::uint8_t wordLength,
+                                           std::uint8_t stopBits, std::uint8_t parity)
+{
+    if (std::find(kAllowedBaudRates.begin(), kAllowedBaudRates.end(), baudRate) == kAllowedBaudRates.end())
+        return adapter_code::BadBaudRate;
+    if (wordLength != FT_BITS_7 && wordLength != FT_BITS_8)
+        return adapter_code::BadWordLength;
+    if (parity > FT_PARITY_EVEN)
+        return adapter_code::BadParity;
+    if (stopBits != FT_STOP_BITS_1 && stopBits != FT_STOP_BITS_2)
+        return adapter_code::BadStopBits;
+    if (handle_ == nullptr || Call(&D2xxTable::ResetDevice, handle_) != FT_OK)
+        return adapter_code::OpenFailed;
+    if (Call(&D2xxTable::SetBaudRate, handle_, static_cast<ULONG>(baudRate)) != FT_OK)
+        return adapter_code::SetBaudFailed;
+    if (Call(&D2xxTable::SetDataCharacteristics, handle_, static_cast<UCHAR>(wordLength),
+             static_cast<UCHAR>(stopBits), static_cast<UCHAR>(parity)) != FT_OK)
+        return adapter_code::SetLineFailed;
+    return adapter_code::Ok;
+}
+
+std::uint16_t CFTDI_MRT::SetTimeouts(std::uint32_t readTimeoutMs, std::uint32_t writeTimeoutMs)
+{
+    if (handle_ == nullptr
+        || Call(&D2xxTable::SetTimeouts, handle_, static_cast<ULONG>(readTimeoutMs),
+                static_cast<ULONG>(writeTimeoutMs)) != FT_OK)
+        return adapter_code::SetLineFailed;
+    return adapter_code::Ok;
+}
+
+std::uint16_t CFTDI_MRT::GetRxCount(std::uint32_t& count)
+{
+    count = 0;
+    if (handle_ == nullptr)
+        return adapter_code::StatusFailed;
+    DWORD rx = 0;
+    DWORD tx = 0;
+    DWORD events = 0;
+    if (Call(&D2xxTable::GetStatus, handle_, &rx, &tx, &events) != FT_OK)
+        return adapter_code::StatusFailed;
+    count = rx;
+    return adapter_code::Ok;
+}
+
+std::uint16_t CFTDI_MRT::Read(std::uint8_t* buffer, std::uint16_t count, std::uint32_t& received)
+{
+    received = 0;
+    if (handle_ == nullptr || (buffer == nullptr && count > 0))
+        return adapter_code::ReadFailed;
+
+    // Only a queue known to hold bytes is read, so a caller polling an idle
+    // line never blocks for the read time-out. A failed status query is a
+    // failed read, not an idle line.
+    std::uint32_t waiting = 0;
+    if (GetRxCount(waiting) != adapter_code::Ok)
+        return adapter_code::ReadFailed;
+    if (waiting == 0)
+        return adapter_code::Ok;
+
+    DWORD got = 0;
+    const FT_STATUS status = Call(&D2xxTable::Read, handle_, static_cast<void*>(buffer),
+                                  static_cast<DWORD>(count), &got);
+    // Never report more than the buffer was asked to hold.
+    received = std::min<std::uint32_t>(got, count);
+    return status == FT_OK ? adapter_code::Ok : adapter_code::ReadFailed;
+}
+
+std::uint16_t CFTDI_MRT::Write(const std::uint8_t* buffer, std::uint16_t count)
+{
+    if (handle_ == nullptr || (buffer == nullptr && count > 0))
+        return adapter_code::WriteFailed;
+    DWORD written = 0;
+    const FT_STATUS status = Call(&D2xxTable::Write, handle_, static_cast<const void*>(buffer),
+                                  static_cast<DWORD>(count), &written);
+    if (status != FT_OK || written != count)
+        return adapter_code::WriteFailed;
+    return adapter_code::Ok;
+}
+
+std::uint16_t CFTDI_MRT::SetDtr()
+{
+    if (handle_ == nullptr)
+        return adapter_code::CloseFailed;
+    return Call(&D2xxTable::SetDtr, handle_) == FT_OK ? adapter_code::Ok : adapter_code::LineCallFailed;
+}
+
+std::uint16_t CFTDI_MRT::ClrDtr()
+{
+    if (handle_ == nullptr)
+        return adapter_code::CloseFailed;
+    return Call(&D2xxTable::ClrDtr, handle_) == FT_OK ? adapter_code::Ok : adapter_code::LineCallFailed;
+}
+
+std::uint16_t CFTDI_MRT::SetRts()
+{
+    if (handle_ == nullptr)
+        return adapter_code::CloseFailed;
+    return Call(&D2xxTable::SetRts, handle_) == FT_OK ? adapter_code::Ok : adapter_code::LineCallFailed;
+}
+
+std::uint16_t CFTDI_MRT::ClrRts()
+{
+    if (handle_ == nullptr)
+        return adapter_code::CloseFailed;
+    return Call(&D2xxTable::ClrRts, handle_) == FT_OK ? adapter_code::Ok : adapter_code::LineCallFailed;
+}
+
+std::uint16_t CFTDI_MRT::SetCbusPins(bool enable, std::uint8_t p0, std::uint8_t p1, std::uint8_t p2,
+                                     std::uint8_t p3)
+{
+    if (handle_ == nullptr)
+        return adapter_code::LineCallFailed;
+
+    UCHAR mask = 0;
+    UCHAR mode = FT_BITMODE_RESET;
+    if (enable) {
+        // High nibble: which CBUS pins are outputs; low nibble: their levels.
+        const std::uint8_t pins[4] = {p0, p1, p2, p3};
+        for (int i = 0; i < 4; ++i) {
+            if (pins[i] == 0)
+                mask = static_cast<UCHAR>(mask | (0x11u << i));
+            else if (pins[i] == 1)
+                mask = static_cast<UCHAR>(mask | (0x10u << i));
+        }
+        mode = FT_BITMODE_CBUS_BITBANG;
+    }
+    return Call(&D2xxTable::SetBitMode, handle_, mask, mode) == FT_OK ? adapter_code::Ok
+                                                                        : adapter_code::LineCallFailed;
+}
+
+std::uint16_t CFTDI_MRT::Close()
+{
+    std::uint32_t waiting = 0;
+    if (GetRxCount(waiting) != adapter_code::Ok)
+        return adapter_code::StatusFailed;
+    // Once handed to FT_Close the handle is gone whatever the outcome; keeping
+    // it would let a later call reach a freed device.
+    const FT_STATUS status = Call(&D2xxTable::Close, handle_);
+    handle_ = nullptr;
+    return status == FT_OK ? adapter_code::Ok : adapter_code::CloseFailed;
+}
