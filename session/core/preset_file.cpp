@@ -127,12 +127,15 @@ bool FileExists(const std::string& path)
 
 // Starts from the file's present contents so its other sections and keys
 // stay. A file that exists but cannot be opened for reading is refused, so
-// its contents are not lost; one that opens but is not an INI file of ours
-// (binary, oversized) is replaced, as the user chose to overwrite it.
-bool LoadForUpdate(const std::string& path, IniStore& ini)
+// its contents are not lost.
+bool LoadForUpdate(const std::string& path, IniStore& ini, bool replaceForeign)
 {
     if (ini.Load(path) || !FileExists(path))
         return true;
+    if (!replaceForeign)
+        return false;
+    // One that opens but is not an INI file of ours (binary, oversized) is
+    // replaced: the user picked it and agreed to overwrite it.
     std::ifstream probe(path, std::ios::binary);
     return probe.is_open() && std::filesystem::is_regular_file(path);
 }
@@ -182,7 +185,7 @@ bool SavePreset(const std::string& path, const std::string& unitText,
                 const OutputPair& outputs, const std::string& decimalSeparator)
 {
     IniStore ini;
-    if (!LoadForUpdate(path, ini))
+    if (!LoadForUpdate(path, ini, true))
         return false;
     ini.Set(kSection, "PressureUnit", unitText);
     for (int o = 0; o < 2; ++o) {
@@ -200,7 +203,9 @@ bool SavePreset(const std::string& path, const std::string& unitText,
 bool StorePresetPath(const std::string& iniPath, const std::string& presetPath)
 {
     IniStore ini;
-    if (!LoadForUpdate(iniPath, ini))
+    // A settings file that cannot be read as one is left alone, as when the
+    // window saves its unit on closing.
+    if (!LoadForUpdate(iniPath, ini, false))
         return false;
     ini.Set("Configurator", "PathPresets", presetPath);
     return ini.SaveAtomic(iniPath);

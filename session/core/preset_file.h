@@ -19,13 +19,15 @@ bool LoadPreset(const std::string& path, const std::string& decimalSeparator,
                 const std::string& displayedUnit, OutputPair& outputs);
 
 // Writes the eleven keys, keeping other sections and keys of an existing
-// file. The file is replaced in one step: on failure (false) the old file
+// file; an existing file that is no INI file at all (binary, oversized) is
+// replaced. The file is replaced in one step: on failure (false) the old file
 // stays as it was.
 bool SavePreset(const std::string& path, const std::string& unitText,
                 const OutputPair& outputs, const std::string& decimalSeparator);
 
 // Remembers the last preset file in the program settings file (section
-// "Configurator", key "PathPresets"), keeping everything else in it.
+// "Configurator", key "PathPresets"), keeping everything else in it. A
+// settings file that exists but cannot be read is left alone (false).
 bool StorePresetPath(const std::string& iniPath, const std::string& presetPath);
 
 // The switching-function words of the file; "" for no mode.

@@ -242,6 +242,19 @@ TEST_F(PresetFileTest, StorePresetPathKeepsTheProgramSettings)
     ASSERT_TRUE(StorePresetPath(ini, "/home/u/\xC3\xA4.ycnf"));
     EXPECT_EQ(Read(ini), "[Configurator]\nPrUnit=psi\nPathPresets=/home/u/\xC3\xA4.ycnf\n");
     EXPECT_FALSE(StorePresetPath((dir / "none" / "x.ini").string(), "p"));
+
+    // A settings file that is not one is not replaced by a single key.
+    const std::string binary("[Configurator]\n\0\x01", 16);
+    Write(ini, binary);
+    EXPECT_FALSE(StorePresetPath(ini, "p"));
+    EXPECT_EQ(Read(ini), binary);
+}
+
+TEST_F(PresetFileTest, SavingOverAFileThatIsNoIniReplacesIt)
+{
+    Write(path, std::string("\0\x01\x02", 3));
+    ASSERT_TRUE(SavePreset(path, "bar", OutputPair{}, "."));
+    EXPECT_EQ(Read(path).rfind("[Configuration]\nPressureUnit=bar\n", 0), 0u);
 }
 
 } // namespace
