@@ -39,12 +39,17 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void bAboutOkClick();
     void lCopyrightClick();
 
 private:
+    // Caption, version line, maker's notice and application name in the
+    // current language, from what the dialog holds now.
+    void ApplyRunTimeTexts();
+
     std::unique_ptr<Ui::TAboutForm> ui;
     QString versionText;
     QString appName;
