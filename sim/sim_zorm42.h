@@ -54,6 +54,7 @@
 //     quiet; other commands are answered 0xA7 (unknown).
 //
 // Single-threaded: call it from the thread that drives the adapter.
+#include "reply.h"
 #include "sim_faults.h"
 #include "sim_profile.h"
 
@@ -62,6 +63,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class IClock;
@@ -69,8 +71,6 @@ class IClock;
 namespace sim {
 
 class Wire;
-class SensorFirmware;
-class Bootloader;
 
 // Line settings of the adapter (D2XX values: stop bits 0 = one, 2 = two;
 // parity 0 none, 1 odd, 2 even).
@@ -120,7 +120,7 @@ public:
     const std::vector<WrittenChunk>& WriteLog() const { return writeLog_; }
     void ClearWriteLog() { writeLog_.clear(); }
     int VersionProbes() const { return versionProbes_; }          // "$" requests written
-    int AnsweredVersionProbes() const { return answeredProbes_; } // ... and answered
+    int AnsweredVersionProbes() const;                            // ... and answered
     std::uint8_t LastBitMask() const { return lastBitMask_; }
     std::uint8_t LastBitMode() const { return lastBitMode_; }
     LineSettings Line() const;
@@ -158,23 +158,23 @@ public:
     d2xx::FT_STATUS Close(d2xx::FT_HANDLE h);
 
 private:
+    struct Parts;
     struct Port;
-    Port* LivePort(d2xx::FT_HANDLE h);
-    void DeliverChunk(Port& port, const std::uint8_t* bytes, std::size_t count);
+    d2xx::FT_STATUS Lookup(d2xx::FT_HANDLE h, Port*& port);
+    void PowerDown();
+    void Hear(Wire& wire, std::uint8_t byte, std::int64_t timeUs);
+    void Schedule(Wire& wire, const MaybeReply& reply, std::int64_t heardUs);
 
     IClock& clock_;
     SimProfile profile_;
     SimFaults faults_;
-    std::unique_ptr<Wire> wire_;
-    std::unique_ptr<SensorFirmware> sensor_;
-    std::unique_ptr<Bootloader> bootloader_;
+    std::unique_ptr<Parts> parts_;
 
-    std::vector<std::unique_ptr<Port>> ports_;
-    std::vector<std::string> listed_;   // snapshot of the last CreateDeviceInfoList
+    std::vector<std::unique_ptr<Port>> ports_;  // closed ones stay, so a stale handle is refused
+    std::vector<std::string> listed_;           // the last CreateDeviceInfoList
 
     std::vector<WrittenChunk> writeLog_;
     int versionProbes_ = 0;
-    int answeredProbes_ = 0;
     std::uint8_t lastBitMask_ = 0;
     std::uint8_t lastBitMode_ = 0;
 };
