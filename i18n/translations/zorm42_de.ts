@@ -2,6 +2,330 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>StringTable</name>
+    <message>
+        <source>Fehler</source>
+        <comment>5100</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Setup-Interface.</source>
+        <comment>5200</comment>
+        <translation>Keine Verbindung zum Setup-Interface.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Typ.</source>
+        <comment>5210</comment>
+        <translation>Ungültiger Typ.</translation>
+    </message>
+    <message>
+        <source> ist nicht abgeglichen.</source>
+        <comment>5220</comment>
+        <translation> ist nicht abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Fehler beim EEPROM-Lesen des </source>
+        <comment>5230</comment>
+        <translation>Fehler beim EEPROM-Lesen des </translation>
+    </message>
+    <message>
+        <source>Fehler beim Verbinden mit </source>
+        <comment>5250</comment>
+        <translation>Fehler beim Verbinden mit </translation>
+    </message>
+    <message>
+        <source>Keine Antwort von </source>
+        <comment>5255</comment>
+        <translation>Keine Antwort von </translation>
+    </message>
+    <message>
+        <source>Verbindung abgebrochen!</source>
+        <comment>5260</comment>
+        <translation>Verbindung abgebrochen!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle zum Setup-Interface fehlgeschlagen.
+</source>
+        <comment>5270</comment>
+        <translation>Öffnen der Schnittstelle zum Setup-Interface fehlgeschlagen.
+</translation>
+    </message>
+    <message>
+        <source>Aufbau der Kommunikation mit </source>
+        <comment>5280</comment>
+        <translation>Aufbau der Kommunikation mit </translation>
+    </message>
+    <message>
+        <source> erfolgreich.
+</source>
+        <comment>5281</comment>
+        <translation> erfolgreich.
+</translation>
+    </message>
+    <message>
+        <source>Keine Kommunikation mit </source>
+        <comment>5290</comment>
+        <translation>Keine Kommunikation mit </translation>
+    </message>
+    <message>
+        <source> möglich.
+</source>
+        <comment>5291</comment>
+        <translation> möglich.
+</translation>
+    </message>
+    <message>
+        <source>
+Flashen des </source>
+        <comment>5300</comment>
+        <translation>
+Flashen des </translation>
+    </message>
+    <message>
+        <source>...
+</source>
+        <comment>5301</comment>
+        <translation>...
+</translation>
+    </message>
+    <message>
+        <source>Flashen des </source>
+        <comment>5310</comment>
+        <translation>Flashen des </translation>
+    </message>
+    <message>
+        <source>CRC-Fehler nach Flashen aufgetreten.
+</source>
+        <comment>5320</comment>
+        <translation>CRC-Fehler nach Flashen aufgetreten.
+</translation>
+    </message>
+    <message>
+        <source>Fehler während Flashen aufgetreten.
+</source>
+        <comment>5330</comment>
+        <translation>Fehler während Flashen aufgetreten.
+</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht geöffnet werden.
+</source>
+        <comment>5340</comment>
+        <translation>Datei kann nicht geöffnet werden.
+</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler.
+</source>
+        <comment>5350</comment>
+        <translation>Unbekannter Fehler.
+</translation>
+    </message>
+    <message>
+        <source>Kommunikation beendet.
+</source>
+        <comment>5360</comment>
+        <translation>Kommunikation beendet.
+</translation>
+    </message>
+    <message>
+        <source>Ungültige Moduseinstellung.</source>
+        <comment>5370</comment>
+        <translation>Ungültige Moduseinstellung.</translation>
+    </message>
+    <message>
+        <source>Bitte alle Datenfelder füllen.</source>
+        <comment>5390</comment>
+        <translation>Bitte alle Datenfelder füllen.</translation>
+    </message>
+    <message>
+        <source> außerhalb des zulässigen Bereichs.
+Es wurden keine neuen Daten vom </source>
+        <comment>5400</comment>
+        <translation> außerhalb des zulässigen Bereichs.
+Es wurden keine neuen Daten vom </translation>
+    </message>
+    <message>
+        <source> übernommen.</source>
+        <comment>5401</comment>
+        <translation> übernommen.</translation>
+    </message>
+    <message>
+        <source>Abstand </source>
+        <comment>5410</comment>
+        <translation>Abstand </translation>
+    </message>
+    <message>
+        <source> zu gering.
+Mindestabstand: 1%FS.
+Es wurden keine neuen Daten vom </source>
+        <comment>5411</comment>
+        <translation> zu gering.
+Mindestabstand: 1%FS.
+Es wurden keine neuen Daten vom </translation>
+    </message>
+    <message>
+        <source>Schaltverzögerungszeit/Rückschaltverzögerungszeit außerhalb des zulässigen Bereichs.
+Es wurden keine neuen Daten vom </source>
+        <comment>5420</comment>
+        <translation>Schaltverzögerungszeit/Rückschaltverzögerungszeit außerhalb des zulässigen Bereichs.
+Es wurden keine neuen Daten vom </translation>
+    </message>
+    <message>
+        <source>Fehler beim Beschreiben des </source>
+        <comment>5430</comment>
+        <translation>Fehler beim Beschreiben des </translation>
+    </message>
+    <message>
+        <source>Fehler beim Checksummen-Update.</source>
+        <comment>5440</comment>
+        <translation>Fehler beim Checksummen-Update.</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen laden?
+Die bisherigen Einstellungen werden überschrieben!</source>
+        <comment>5450</comment>
+        <translation>Werkseinstellungen laden?
+Die bisherigen Einstellungen werden überschrieben!</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen laden</source>
+        <comment>5460</comment>
+        <translation>Werkseinstellungen laden</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Werkseinstellungen.</source>
+        <comment>5470</comment>
+        <translation>Fehler beim Schreiben der Werkseinstellungen.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Werkseinstellungen.</source>
+        <comment>5480</comment>
+        <translation>Fehler beim Lesen der Werkseinstellungen.</translation>
+    </message>
+    <message>
+        <source>Verbinde mit </source>
+        <comment>5490</comment>
+        <translation>Verbinde mit </translation>
+    </message>
+    <message>
+        <source>Verbindung trennen</source>
+        <comment>5500</comment>
+        <translation>Verbindung trennen</translation>
+    </message>
+    <message>
+        <source> muss größer als </source>
+        <comment>5510</comment>
+        <translation> muss größer als </translation>
+    </message>
+    <message>
+        <source> sein.
+Es wurden keine neuen Daten vom </source>
+        <comment>5511</comment>
+        <translation> sein.
+Es wurden keine neuen Daten vom </translation>
+    </message>
+    <message>
+        <source>Schaltausgang 1 auf Werkseinstellungen zurücksetzen</source>
+        <comment>5520</comment>
+        <translation>Schaltausgang 1 auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 2 auf Werkseinstellungen zurücksetzen</source>
+        <comment>5530</comment>
+        <translation>Schaltausgang 2 auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source> ist kein numerischer Wert.
+Es wurden keine neuen Daten vom </source>
+        <comment>5540</comment>
+        <translation> ist kein numerischer Wert.
+Es wurden keine neuen Daten vom </translation>
+    </message>
+    <message>
+        <source> ist kein numerischer Wert.</source>
+        <comment>5541</comment>
+        <translation> ist kein numerischer Wert.</translation>
+    </message>
+    <message>
+        <source>Flashloaderversion: </source>
+        <comment>5550</comment>
+        <translation>Flashloaderversion: </translation>
+    </message>
+    <message>
+        <source> nicht verfügbar</source>
+        <comment>5560</comment>
+        <translation> nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Schaltpunkt</source>
+        <comment>5570</comment>
+        <translation>Schaltpunkt</translation>
+    </message>
+    <message>
+        <source>Rückschaltpunkt</source>
+        <comment>5580</comment>
+        <translation>Rückschaltpunkt</translation>
+    </message>
+    <message>
+        <source>Fenster High</source>
+        <comment>5590</comment>
+        <translation>Fenster High</translation>
+    </message>
+    <message>
+        <source>Fenster Low</source>
+        <comment>5600</comment>
+        <translation>Fenster Low</translation>
+    </message>
+    <message>
+        <source>Funktion nicht unterstützt</source>
+        <comment>5610</comment>
+        <translation>Funktion nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Ungültige Datei.</source>
+        <comment>5620</comment>
+        <translation>Ungültige Datei.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei.</source>
+        <comment>5630</comment>
+        <translation>Fehler beim Schreiben der Datei.</translation>
+    </message>
+    <message>
+        <source>Schaltausgang</source>
+        <comment>5640</comment>
+        <translation>Schaltausgang</translation>
+    </message>
+    <message>
+        <source>{5650}</source>
+        <comment>5650</comment>
+        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: &quot;ZORM42 automatisch auslesen&quot;). Translate the marker with the words, e.g. &quot;Read &quot; in English.</extracomment>
+        <translation>{5650}</translation>
+    </message>
+    <message>
+        <source> automatisch auslesen</source>
+        <comment>5651</comment>
+        <translation> automatisch auslesen</translation>
+    </message>
+    <message>
+        <source>Datenübertragungsfehler.</source>
+        <comment>5660</comment>
+        <translation>Datenübertragungsfehler.</translation>
+    </message>
+    <message>
+        <source>Über...</source>
+        <comment>6000</comment>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Hergestellt von </source>
+        <comment>6010</comment>
+        <extracomment>Leading words of the maker&apos;s notice in the About dialog; the maker&apos;s name follows.</extracomment>
+        <translation>Hergestellt von </translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>Über ...</source>
@@ -14,6 +338,177 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 1</source>
+        <translation>Schaltausgang 1</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 2</source>
+        <translation>Schaltausgang 2</translation>
+    </message>
+    <message>
+        <source>Schaltpunkt:</source>
+        <translation>Schaltpunkt:</translation>
+    </message>
+    <message>
+        <source>Rückschaltpunkt:</source>
+        <translation>Rückschaltpunkt:</translation>
+    </message>
+    <message>
+        <source>Schaltverzögerungszeit [0...65000]:</source>
+        <translation>Schaltverzögerungszeit [0...65000]:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Rückschaltverzögerungszeit [0...65000]:</source>
+        <translation>Rückschaltverzögerungszeit [0...65000]:</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Hysteresefunktion, Schließer</source>
+        <translation>Hysteresefunktion, Schließer</translation>
+    </message>
+    <message>
+        <source>Hysteresefunktion, Öffner</source>
+        <translation>Hysteresefunktion, Öffner</translation>
+    </message>
+    <message>
+        <source>Fensterfunktion, Schließer</source>
+        <translation>Fensterfunktion, Schließer</translation>
+    </message>
+    <message>
+        <source>Fensterfunktion, Öffner</source>
+        <translation>Fensterfunktion, Öffner</translation>
+    </message>
+    <message>
+        <source>Lese Einstellungen</source>
+        <translation>Lese Einstellungen</translation>
+    </message>
+    <message>
+        <source>Schreibe Einstellungen</source>
+        <translation>Schreibe Einstellungen</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>Firmware wählen</source>
+        <translation>Firmware wählen</translation>
+    </message>
+    <message>
+        <source>Firmware updaten</source>
+        <translation>Firmware updaten</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Verbinde mit </source>
+        <translation>Verbinde mit </translation>
+    </message>
+    <message>
+        <source> automatisch auslesen</source>
+        <translation> automatisch auslesen</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Firmwareversion:</source>
+        <translation>Firmwareversion:</translation>
+    </message>
+    <message>
+        <source>Seriennummer:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Druckbereich:</source>
+        <translation>Druckbereich:</translation>
+    </message>
+    <message>
+        <source>akt. Druck:</source>
+        <translation>akt. Druck:</translation>
+    </message>
+    <message>
+        <source>Status Schaltausgang 1:</source>
+        <translation>Status Schaltausgang 1:</translation>
+    </message>
+    <message>
+        <source>Status Schaltausgang 2:</source>
+        <translation>Status Schaltausgang 2:</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache </source>
+        <translation>&amp;Sprache </translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern unter</source>
+        <translation>&amp;Speichern unter</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;Deutsch</translation>
+    </message>
+    <message>
+        <source>&amp;Englisch</source>
+        <translation>&amp;Englisch</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>R7T Firmware (*.hex)|*.hex|Alle Dateien (*.*)|*.*</source>
+        <translation>R7T Firmware (*.hex)|*.hex|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Konfigurations-Datei (*.ycnf)|*.ycnf|Alle Dateien (*.*)|*.*</source>
+        <translation>Konfigurations-Datei (*.ycnf)|*.ycnf|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Simulierter Sensor – kein echtes Gerät</source>
+        <translation>Simulierter Sensor – kein echtes Gerät</translation>
     </message>
 </context>
 </TS>

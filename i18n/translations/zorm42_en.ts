@@ -2,18 +2,513 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>StringTable</name>
+    <message>
+        <source>Fehler</source>
+        <comment>5100</comment>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung zum Setup-Interface.</source>
+        <comment>5200</comment>
+        <translation>No connection to the setup interface.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Typ.</source>
+        <comment>5210</comment>
+        <translation>Invalid type.</translation>
+    </message>
+    <message>
+        <source> ist nicht abgeglichen.</source>
+        <comment>5220</comment>
+        <translation> is not calibrated.</translation>
+    </message>
+    <message>
+        <source>Fehler beim EEPROM-Lesen des </source>
+        <comment>5230</comment>
+        <translation>Error reading the EEPROM of the </translation>
+    </message>
+    <message>
+        <source>Fehler beim Verbinden mit </source>
+        <comment>5250</comment>
+        <translation>Error connecting to the </translation>
+    </message>
+    <message>
+        <source>Keine Antwort von </source>
+        <comment>5255</comment>
+        <translation>No response from the </translation>
+    </message>
+    <message>
+        <source>Verbindung abgebrochen!</source>
+        <comment>5260</comment>
+        <translation>Connection lost!</translation>
+    </message>
+    <message>
+        <source>Öffnen der Schnittstelle zum Setup-Interface fehlgeschlagen.
+</source>
+        <comment>5270</comment>
+        <translation>Failed to open the port of the setup interface.
+</translation>
+    </message>
+    <message>
+        <source>Aufbau der Kommunikation mit </source>
+        <comment>5280</comment>
+        <translation>Connection to the </translation>
+    </message>
+    <message>
+        <source> erfolgreich.
+</source>
+        <comment>5281</comment>
+        <translation> successful.
+</translation>
+    </message>
+    <message>
+        <source>Keine Kommunikation mit </source>
+        <comment>5290</comment>
+        <translation>Cannot communicate with the </translation>
+    </message>
+    <message>
+        <source> möglich.
+</source>
+        <comment>5291</comment>
+        <translation>.
+</translation>
+    </message>
+    <message>
+        <source>
+Flashen des </source>
+        <comment>5300</comment>
+        <translation>
+Flashing the </translation>
+    </message>
+    <message>
+        <source>...
+</source>
+        <comment>5301</comment>
+        <translation>...
+</translation>
+    </message>
+    <message>
+        <source>Flashen des </source>
+        <comment>5310</comment>
+        <translation>Flashing of the </translation>
+    </message>
+    <message>
+        <source>CRC-Fehler nach Flashen aufgetreten.
+</source>
+        <comment>5320</comment>
+        <translation>CRC error after flashing.
+</translation>
+    </message>
+    <message>
+        <source>Fehler während Flashen aufgetreten.
+</source>
+        <comment>5330</comment>
+        <translation>Error during flashing.
+</translation>
+    </message>
+    <message>
+        <source>Datei kann nicht geöffnet werden.
+</source>
+        <comment>5340</comment>
+        <translation>The file cannot be opened.
+</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler.
+</source>
+        <comment>5350</comment>
+        <translation>Unknown error.
+</translation>
+    </message>
+    <message>
+        <source>Kommunikation beendet.
+</source>
+        <comment>5360</comment>
+        <translation>Communication ended.
+</translation>
+    </message>
+    <message>
+        <source>Ungültige Moduseinstellung.</source>
+        <comment>5370</comment>
+        <translation>Invalid mode setting.</translation>
+    </message>
+    <message>
+        <source>Bitte alle Datenfelder füllen.</source>
+        <comment>5390</comment>
+        <translation>Please fill in all data fields.</translation>
+    </message>
+    <message>
+        <source> außerhalb des zulässigen Bereichs.
+Es wurden keine neuen Daten vom </source>
+        <comment>5400</comment>
+        <translation> outside the permitted range.
+No new data have been transferred to the </translation>
+    </message>
+    <message>
+        <source> übernommen.</source>
+        <comment>5401</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Abstand </source>
+        <comment>5410</comment>
+        <translation>Distance </translation>
+    </message>
+    <message>
+        <source> zu gering.
+Mindestabstand: 1%FS.
+Es wurden keine neuen Daten vom </source>
+        <comment>5411</comment>
+        <translation> too small.
+Minimum distance: 1%FS.
+No new data have been transferred to the </translation>
+    </message>
+    <message>
+        <source>Schaltverzögerungszeit/Rückschaltverzögerungszeit außerhalb des zulässigen Bereichs.
+Es wurden keine neuen Daten vom </source>
+        <comment>5420</comment>
+        <translation>Switch delay/reset delay outside the permitted range.
+No new data have been transferred to the </translation>
+    </message>
+    <message>
+        <source>Fehler beim Beschreiben des </source>
+        <comment>5430</comment>
+        <translation>Error writing to the </translation>
+    </message>
+    <message>
+        <source>Fehler beim Checksummen-Update.</source>
+        <comment>5440</comment>
+        <translation>Error updating the checksum.</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen laden?
+Die bisherigen Einstellungen werden überschrieben!</source>
+        <comment>5450</comment>
+        <translation>Load the factory settings?
+The current settings will be overwritten!</translation>
+    </message>
+    <message>
+        <source>Werkseinstellungen laden</source>
+        <comment>5460</comment>
+        <translation>Load factory settings</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Werkseinstellungen.</source>
+        <comment>5470</comment>
+        <translation>Error writing the factory settings.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen der Werkseinstellungen.</source>
+        <comment>5480</comment>
+        <translation>Error reading the factory settings.</translation>
+    </message>
+    <message>
+        <source>Verbinde mit </source>
+        <comment>5490</comment>
+        <translation>Connect to </translation>
+    </message>
+    <message>
+        <source>Verbindung trennen</source>
+        <comment>5500</comment>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source> muss größer als </source>
+        <comment>5510</comment>
+        <translation> must be greater than </translation>
+    </message>
+    <message>
+        <source> sein.
+Es wurden keine neuen Daten vom </source>
+        <comment>5511</comment>
+        <translation>.
+No new data have been transferred to the </translation>
+    </message>
+    <message>
+        <source>Schaltausgang 1 auf Werkseinstellungen zurücksetzen</source>
+        <comment>5520</comment>
+        <translation>Reset switching output 1 to factory settings</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 2 auf Werkseinstellungen zurücksetzen</source>
+        <comment>5530</comment>
+        <translation>Reset switching output 2 to factory settings</translation>
+    </message>
+    <message>
+        <source> ist kein numerischer Wert.
+Es wurden keine neuen Daten vom </source>
+        <comment>5540</comment>
+        <translation> is not a numeric value.
+No new data have been transferred to the </translation>
+    </message>
+    <message>
+        <source> ist kein numerischer Wert.</source>
+        <comment>5541</comment>
+        <translation> is not a numeric value.</translation>
+    </message>
+    <message>
+        <source>Flashloaderversion: </source>
+        <comment>5550</comment>
+        <translation>Flash loader version: </translation>
+    </message>
+    <message>
+        <source> nicht verfügbar</source>
+        <comment>5560</comment>
+        <translation> not available</translation>
+    </message>
+    <message>
+        <source>Schaltpunkt</source>
+        <comment>5570</comment>
+        <translation>Switch point</translation>
+    </message>
+    <message>
+        <source>Rückschaltpunkt</source>
+        <comment>5580</comment>
+        <translation>Reset point</translation>
+    </message>
+    <message>
+        <source>Fenster High</source>
+        <comment>5590</comment>
+        <translation>Window high</translation>
+    </message>
+    <message>
+        <source>Fenster Low</source>
+        <comment>5600</comment>
+        <translation>Window low</translation>
+    </message>
+    <message>
+        <source>Funktion nicht unterstützt</source>
+        <comment>5610</comment>
+        <translation>Function not supported</translation>
+    </message>
+    <message>
+        <source>Ungültige Datei.</source>
+        <comment>5620</comment>
+        <translation>Invalid file.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben der Datei.</source>
+        <comment>5630</comment>
+        <translation>Error writing the file.</translation>
+    </message>
+    <message>
+        <source>Schaltausgang</source>
+        <comment>5640</comment>
+        <translation>Switching output</translation>
+    </message>
+    <message>
+        <source>{5650}</source>
+        <comment>5650</comment>
+        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: &quot;ZORM42 automatisch auslesen&quot;). Translate the marker with the words, e.g. &quot;Read &quot; in English.</extracomment>
+        <translation>Read </translation>
+    </message>
+    <message>
+        <source> automatisch auslesen</source>
+        <comment>5651</comment>
+        <translation> automatically</translation>
+    </message>
+    <message>
+        <source>Datenübertragungsfehler.</source>
+        <comment>5660</comment>
+        <translation>Data transmission error.</translation>
+    </message>
+    <message>
+        <source>Über...</source>
+        <comment>6000</comment>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Hergestellt von </source>
+        <comment>6010</comment>
+        <extracomment>Leading words of the maker&apos;s notice in the About dialog; the maker&apos;s name follows.</extracomment>
+        <translation>Made by </translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>Über ...</source>
-        <translation type="unfinished"></translation>
+        <translation>About ...</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 1</source>
+        <translation>Switching output 1</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 2</source>
+        <translation>Switching output 2</translation>
+    </message>
+    <message>
+        <source>Schaltpunkt:</source>
+        <translation>Switch point:</translation>
+    </message>
+    <message>
+        <source>Rückschaltpunkt:</source>
+        <translation>Reset point:</translation>
+    </message>
+    <message>
+        <source>Schaltverzögerungszeit [0...65000]:</source>
+        <translation>Switch delay [0...65000]:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Rückschaltverzögerungszeit [0...65000]:</source>
+        <translation>Reset delay [0...65000]:</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Hysteresefunktion, Schließer</source>
+        <translation>Hysteresis, normally open</translation>
+    </message>
+    <message>
+        <source>Hysteresefunktion, Öffner</source>
+        <translation>Hysteresis, normally closed</translation>
+    </message>
+    <message>
+        <source>Fensterfunktion, Schließer</source>
+        <translation>Window, normally open</translation>
+    </message>
+    <message>
+        <source>Fensterfunktion, Öffner</source>
+        <translation>Window, normally closed</translation>
+    </message>
+    <message>
+        <source>Lese Einstellungen</source>
+        <translation>Read settings</translation>
+    </message>
+    <message>
+        <source>Schreibe Einstellungen</source>
+        <translation>Write settings</translation>
+    </message>
+    <message>
+        <source>Auf Werkseinstellungen zurücksetzen</source>
+        <translation>Reset to factory settings</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>Firmware wählen</source>
+        <translation>Choose firmware</translation>
+    </message>
+    <message>
+        <source>Firmware updaten</source>
+        <translation>Update firmware</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Verbinde mit </source>
+        <translation>Connect to </translation>
+    </message>
+    <message>
+        <source> automatisch auslesen</source>
+        <translation> automatically</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Firmwareversion:</source>
+        <translation>Firmware version:</translation>
+    </message>
+    <message>
+        <source>Seriennummer:</source>
+        <translation>Serial number:</translation>
+    </message>
+    <message>
+        <source>Druckbereich:</source>
+        <translation>Pressure range:</translation>
+    </message>
+    <message>
+        <source>akt. Druck:</source>
+        <translation>Current pressure:</translation>
+    </message>
+    <message>
+        <source>Status Schaltausgang 1:</source>
+        <translation>State of output 1:</translation>
+    </message>
+    <message>
+        <source>Status Schaltausgang 2:</source>
+        <translation>State of output 2:</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache </source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Ö&amp;ffnen</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern unter</source>
+        <translation>Save &amp;as</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;German</translation>
+    </message>
+    <message>
+        <source>&amp;Englisch</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>R7T Firmware (*.hex)|*.hex|Alle Dateien (*.*)|*.*</source>
+        <translation>R7T firmware (*.hex)|*.hex|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Konfigurations-Datei (*.ycnf)|*.ycnf|Alle Dateien (*.*)|*.*</source>
+        <translation>Configuration file (*.ycnf)|*.ycnf|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Simulierter Sensor – kein echtes Gerät</source>
+        <translation>Simulated sensor – not a real device</translation>
     </message>
 </context>
 </TS>
