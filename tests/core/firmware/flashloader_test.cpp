@@ -1,5 +1,6 @@
 #include "firmware/core/Flashloader.h"
 #include "firmware/core/part_names.h"
+#include "firmware/core/revision_text.h"
 
 #include "clock/clock.h"
 #include "hex_test_files.h"
@@ -404,4 +405,12 @@ TEST_F(FlashloaderProgram, TenMegabyteFileEndsWhenTheBootloaderStops)
     rig.device->Faults().bootAckBlocks = 3;
     EXPECT_EQ(Program(text), flash_code::NotAcknowledged);
     EXPECT_EQ(rig.device->BlocksAcknowledged(), 3);
+}
+
+TEST(FlashloaderRevisionText, DigitsAndCase)
+{
+    const std::pair<std::uint16_t, const char*> cases[] = {
+        {0x1000, "v1.00r0"}, {0xABCD, "vA.bcrd"}, {0x0000, "v0.00r0"}, {0xFFFF, "vF.ffrf"}, {0x1234, "v1.23r4"}};
+    for (const auto& [revision, text] : cases)
+        EXPECT_EQ(BootloaderRevisionText(revision), text);
 }
