@@ -1,0 +1,120 @@
+#include "i18n/string_table.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The translation context of every entry; the identifier is the
+// disambiguation, so two identifiers with the same German text (there are
+// none today) would still be translated separately.
+constexpr const char* kContext = "StringTable";
+
+struct Text {
+    const char* source;
+    const char* comment;  // the identifier as text
+};
+
+struct Entry {
+    int id;
+    Text text;
+};
+
+// A text without German wording still needs a source text for the
+// translation tools; this marker stands in for it and is shown as "".
+constexpr const char* kNoGermanText5650 = "{5650}";
+
+// Sorted by identifier. "\n" is a line break; leading and trailing blanks
+// are part of the texts, since messages are joined from several pieces.
+const Entry kTable[] = {
+    {5100, QT_TRANSLATE_NOOP3("StringTable", "Fehler", "5100")},
+    {5200, QT_TRANSLATE_NOOP3("StringTable", "Keine Verbindung zum Setup-Interface.", "5200")},
+    {5210, QT_TRANSLATE_NOOP3("StringTable", "Ungültiger Typ.", "5210")},
+    {5220, QT_TRANSLATE_NOOP3("StringTable", " ist nicht abgeglichen.", "5220")},
+    {5230, QT_TRANSLATE_NOOP3("StringTable", "Fehler beim EEPROM-Lesen des ", "5230")},
+    {5250, QT_TRANSLATE_NOOP3("StringTable", "Fehler beim Verbinden mit ", "5250")},
+    {5255, QT_TRANSLATE_NOOP3("StringTable", "Keine Antwort von ", "5255")},
+    {5260, QT_TRANSLATE_NOOP3("StringTable", "Verbindung abgebrochen!", "5260")},
+    {5270, QT_TRANSLATE_NOOP3("StringTable", "Öffnen der Schnittstelle zum Setup-Interface fehlgeschlagen.\n", "5270")},
+    {5280, QT_TRANSLATE_NOOP3("StringTable", "Aufbau der Kommunikation mit ", "5280")},
+    {5281, QT_TRANSLATE_NOOP3("StringTable", " erfolgreich.\n", "5281")},
+    {5290, QT_TRANSLATE_NOOP3("StringTable", "Keine Kommunikation mit ", "5290")},
+    {5291, QT_TRANSLATE_NOOP3("StringTable", " möglich.\n", "5291")},
+    {5300, QT_TRANSLATE_NOOP3("StringTable", "\nFlashen des ", "5300")},
+    {5301, QT_TRANSLATE_NOOP3("StringTable", "...\n", "5301")},
+    {5310, QT_TRANSLATE_NOOP3("StringTable", "Flashen des ", "5310")},
+    {5320, QT_TRANSLATE_NOOP3("StringTable", "CRC-Fehler nach Flashen aufgetreten.\n", "5320")},
+    {5330, QT_TRANSLATE_NOOP3("StringTable", "Fehler während Flashen aufgetreten.\n", "5330")},
+    {5340, QT_TRANSLATE_NOOP3("StringTable", "Datei kann nicht geöffnet werden.\n", "5340")},
+    {5350, QT_TRANSLATE_NOOP3("StringTable", "Unbekannter Fehler.\n", "5350")},
+    {5360, QT_TRANSLATE_NOOP3("StringTable", "Kommunikation beendet.\n", "5360")},
+    {5370, QT_TRANSLATE_NOOP3("StringTable", "Ungültige Moduseinstellung.", "5370")},
+    {5390, QT_TRANSLATE_NOOP3("StringTable", "Bitte alle Datenfelder füllen.", "5390")},
+    {5400, QT_TRANSLATE_NOOP3("StringTable", " außerhalb des zulässigen Bereichs.\nEs wurden keine neuen Daten vom ", "5400")},
+    {5401, QT_TRANSLATE_NOOP3("StringTable", " übernommen.", "5401")},
+    {5410, QT_TRANSLATE_NOOP3("StringTable", "Abstand ", "5410")},
+    {5411, QT_TRANSLATE_NOOP3("StringTable", " zu gering.\nMindestabstand: 1%FS.\nEs wurden keine neuen Daten vom ", "5411")},
+    {5420, QT_TRANSLATE_NOOP3("StringTable", "Schaltverzögerungszeit/Rückschaltverzögerungszeit außerhalb des zulässigen Bereichs.\nEs wurden keine neuen Daten vom ", "5420")},
+    {5430, QT_TRANSLATE_NOOP3("StringTable", "Fehler beim Beschreiben des ", "5430")},
+    {5440, QT_TRANSLATE_NOOP3("StringTable", "Fehler beim Checksummen-Update.", "5440")},
+    {5450, QT_TRANSLATE_NOOP3("StringTable", "Werkseinstellungen laden?\nDie bisherigen Einstellungen werden überschrieben!", "5450")},
+    {5460, QT_TRANSLATE_NOOP3("StringTable", "Werkseinstellungen laden", "5460")},
+    {5470, QT_TRANSLATE_NOOP3("StringTable", "Fehler beim Schreiben der Werkseinstellungen.", "5470")},
+    {5480, QT_TRANSLATE_NOOP3("StringTable", "Fehler beim Lesen der Werkseinstellungen.", "5480")},
+    {5490, QT_TRANSLATE_NOOP3("StringTable", "Verbinde mit ", "5490")},
+    {5500, QT_TRANSLATE_NOOP3("StringTable", "Verbindung trennen", "5500")},
+    {5510, QT_TRANSLATE_NOOP3("StringTable", " muss größer als ", "5510")},
+    {5511, QT_TRANSLATE_NOOP3("StringTable", " sein.\nEs wurden keine neuen Daten vom ", "5511")},
+    {5520, QT_TRANSLATE_NOOP3("StringTable", "Schaltausgang 1 auf Werkseinstellungen zurücksetzen", "5520")},
+    {5530, QT_TRANSLATE_NOOP3("StringTable", "Schaltausgang 2 auf Werkseinstellungen zurücksetzen", "5530")},
+    {5540, QT_TRANSLATE_NOOP3("StringTable", " ist kein numerischer Wert.\nEs wurden keine neuen Daten vom ", "5540")},
+    {5541, QT_TRANSLATE_NOOP3("StringTable", " ist kein numerischer Wert.", "5541")},
+    {5550, QT_TRANSLATE_NOOP3("StringTable", "Flashloaderversion: ", "5550")},
+    {5560, QT_TRANSLATE_NOOP3("StringTable", " nicht verfügbar", "5560")},
+    {5570, QT_TRANSLATE_NOOP3("StringTable", "Schaltpunkt", "5570")},
+    {5580, QT_TRANSLATE_NOOP3("StringTable", "Rückschaltpunkt", "5580")},
+    {5590, QT_TRANSLATE_NOOP3("StringTable", "Fenster High", "5590")},
+    {5600, QT_TRANSLATE_NOOP3("StringTable", "Fenster Low", "5600")},
+    {5610, QT_TRANSLATE_NOOP3("StringTable", "Funktion nicht unterstützt", "5610")},
+    {5620, QT_TRANSLATE_NOOP3("StringTable", "Ungültige Datei.", "5620")},
+    {5630, QT_TRANSLATE_NOOP3("StringTable", "Fehler beim Schreiben der Datei.", "5630")},
+    {5640, QT_TRANSLATE_NOOP3("StringTable", "Schaltausgang", "5640")},
+    //: Words before the product name in the caption of the auto-read check box
+    //: (German has none: "ZORM42 automatisch auslesen"). Translate the marker
+    //: with the words, e.g. "Read " in English.
+    {5650, QT_TRANSLATE_NOOP3("StringTable", "{5650}", "5650")},
+    {5651, QT_TRANSLATE_NOOP3("StringTable", " automatisch auslesen", "5651")},
+    {5660, QT_TRANSLATE_NOOP3("StringTable", "Datenübertragungsfehler.", "5660")},
+    {6000, QT_TRANSLATE_NOOP3("StringTable", "Über...", "6000")},
+    //: Leading words of the maker's notice in the About dialog; the maker's name follows.
+    {6010, QT_TRANSLATE_NOOP3("StringTable", "Hergestellt von ", "6010")},
+};
+
+} // namespace
+
+QString LoadStr(int id)
+{
+    const auto it = std::lower_bound(std::begin(kTable), std::end(kTable), id,
+                                     [](const Entry& e, int wanted) { return e.id < wanted; });
+    if (it == std::end(kTable) || it->id != id)
+        return QString();
+    const QString text = QCoreApplication::translate(kContext, it->text.source, it->text.comment);
+    // Untranslated, the marker would show; the built-in language has no words here.
+    if (text == QLatin1StringView(kNoGermanText5650))
+        return QString();
+    return text;
+}
+
+int StringTableSize()
+{
+    return static_cast<int>(std::size(kTable));
+}
+
+int StringTableId(int index)
+{
+    if (index < 0 || index >= StringTableSize())
+        return 0;
+    return kTable[index].id;
+}

@@ -1,0 +1,100 @@
+#include "session/core/sensor_identity.h"
+
+#include "shell/core/hex_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+std::uint8_t DeviceTypeFromCode(const std::uint8_t code[kTypeCodeLength])
+{
+    if (code[0] != 'R' || code[1] != 'M' || code[2] != '3')
+        return 0;
+    switch (code[3]) {
+    case '1': return 1;
+    case '2': return 2;
+    case '3': return 3;
+    case '4': return 4;
+    default: return 0;
+    }
+}
+
+bool DeviceHasTwoOutputs(std::uint8_t deviceType)
+{
+    return deviceType == 2 || deviceType == 4;
+}
+
+std::string SerialText(const std::uint8_t s[kSerialLength])
+{
+    return HexByteText(s[0]) + "." + HexByteText(s[1]) + HexByteText(s[2]) + HexByteText(s[3]) + "."
+           + HexByteText(s[4]) + HexByteText(s[5]);
+}
+
+namespace {
+std::uint16_t WordHighFirst(const std::uint8_t* p)
+{
+    return static_cast<std::uint16_t>(p[0] * 256 + p[1]);
+}
+} // namespace
+
+RangeBlock DecodeRangeBlock(const std::uint8_t b[kRangeBlockLength])
+{
+    RangeBlock r;
+    r.startWord = WordHighFirst(b + 1);
+    r.endWord = WordHighFirst(b + 3);
+    r.rawMin = WordHighFirst(b + 5);
+    r.rawMax = WordHighFirst(b + 7);
+    return r;
+}
+
+int DecimalsForRange(double rangeMinBar, double rangeMaxBar)
+{
+    return (rangeMaxBar - rangeMinBar < 100.0) ? 1 : 0;
+}
+
+std::string VersionText(std::uint16_t v)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "v%01X.%02xr%01x", static_cast<unsigned>((v >> 12) & 0x0F),
+                  static_cast<unsigned>((v >> 4) & 0xFF), static_cast<unsigned>(v & 0x0F));
+    return buffer;
+}
+
+bool ReportsOutputStates(std::uint16_t firmwareVersion, std::uint8_t versionExtension)
+{
+    return firmwareVersion >= 0x1040 || versionExtension != 0;
+}
+
+std::string FormatPressure(double value, int decimals)
+{
+    if (decimals < 0 || decimals > 3)
+        decimals = 0;
+    // to_chars ignores the C locale, so the separator is always ".".
+    char buffer[400];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc())
+        return std::string();
+    return std::string(buffer, r.ptr);
+}
+
+std::optional<double> CountsToPressure(std::int32_t raw, std::uint16_t rawMin, std::uint16_t rawMax,
+                                       double rangeMin, double rangeMax)
+{
+    const std::int32_t span = static_cast<std::int32_t>(rawMax) - static_cast<std::int32_t>(rawMin);
+    if (span == 0)
+        return std::nullopt;
+    const std::int32_t offset = raw - static_cast<std::int32_t>(rawMin);
+    const double p = offset * (rangeMax - rangeMin) / span + rangeMin;
+    if (!std::isfinite(p))
+        return std::nullopt;
+    return p;
+}
+
+OutputState OutputStateOf(std::uint8_t nibble)
+{
+    switch (nibble & 0x0F) {
+    case 0: return OutputState::Off;
+    case 1: return OutputState::On;
+    default: return OutputState::NotAvailable;
+    }
+}

@@ -1,0 +1,68 @@
+#include "session/core/switch_block.h"
+
+#include "session/core/sensor_identity.h"
+
+bool SwitchBlockForSelector(int selector, SwitchBlockTarget& target)
+{
+    switch (selector) {
+    case 0: target = {0x90, 0}; return true;
+    case 1: target = {0xB0, 1}; return true;
+    case 100: target = {0xA0, 0}; return true;
+    case 101: target = {0xC0, 1}; return true;
+    default: return false;
+    }
+}
+
+namespace {
+std::uint16_t Word(const std::uint8_t* p)
+{
+    return static_cast<std::uint16_t>(p[0] * 256 + p[1]);
+}
+
+double PointOf(std::uint16_t counts, double rangeMin, double rangeMax, std::uint16_t rawMin,
+               std::uint16_t rawMax)
+{
+    if (counts == 0)
+        return kNoPoint;
+    return CountsToPressure(counts, rawMin, rawMax, rangeMin, rangeMax).value_or(kNoPoint);
+}
+
+std::uint16_t DelayOf(std::uint16_t ms)
+{
+    return ms <= kMaxDelayMs ? ms : kNoDelay;
+}
+} // namespace
+
+RawSwitchSettings DecodeSwitchBlock(const std::uint8_t b[kSwitchBlockLength])
+{
+    RawSwitchSettings r;
+    r.mode = b[1];
+    r.minDistance = b[2];
+    r.switchPoint = Word(b + 3);
+    r.resetPoint = Word(b + 5);
+    r.switchDelay = Word(b + 7);
+    r.resetDelay = Word(b + 9);
+    return r;
+}
+
+SwitchSettings RawToSettings(const RawSwitchSettings& raw, double rangeMin, double rangeMax,
+                             std::uint16_t rawMin, std::uint16_t rawMax)
+{
+    SwitchSettings s;
+    s.switchPoint = PointOf(raw.switchPoint, rangeMin, rangeMax, rawMin, rawMax);
+    s.resetPoint = PointOf(raw.resetPoint, rangeMin, rangeMax, rawMin, rawMax);
+    s.switchDelay = DelayOf(raw.switchDelay);
+    s.resetDelay = DelayOf(raw.resetDelay);
+    s.mode = raw.mode < 4 ? raw.mode : kNoMode;
+    return s;
+}
+
+int ModeListIndex(std::uint8_t mode)
+{
+    return mode < 4 ? mode + 1 : 0;
+}
+
+bool IsWindowMode(std::uint8_t mode)
+{
+    return mode == 2 || mode == 3;
+}

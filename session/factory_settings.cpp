@@ -1,0 +1,4 @@
+// Restoring the factory settings of one output.
+#include "shell/Main.h"
+
+void TMainForm::bSetFactSettingsClick() {}

@@ -1,0 +1,312 @@
+#include "shell/Main.h"
+
+#include "about/About.h"
+#include "i18n/string_table.h"
+#include "shell/core/hex_text.h"
+#include "shell/core/program_settings.h"
+#include "shell/maker.h"
+#include "shell/maker_logo.h"
+
+#include "ui_Main.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+QString FromStd(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string ToLocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::TMainForm>()),
+      comDs(context.provider.table, context.clock),
+      flashloader(context.provider.table, context.clock),
+      clock(context.clock),
+      dialogs(context.dialogs),
+      provider(context.provider)
+{
+    ui->setupUi(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(300);
+
+    iniPath = FromStd(IniPathForExecutable(ToLocalPath(context.executablePath)));
+    const ProgramSettings stored = LoadProgramSettings(ToLocalPath(iniPath));
+    firmwareFile = FromStd(stored.firmwareFile);
+    presetPath = FromStd(stored.presetPath);
+    programMode = FromStd(stored.programMode);
+    currentUnit = FromStd(stored.currentUnit);
+    outputType = FromStd(stored.outputType);
+
+    ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->tsFirmware),
+                                    ShowsFirmwarePage(stored.programMode));
+
+    setWindowTitle(QStringLiteral("ZORM42 Configurator"));
+    ui->Sprache1->setEnabled(true);
+
+    connected = 0;
+    r7tData = t_R7TDATA{};
+    ClearSwitchSettings();
+
+    const qreal dpr = devicePixelRatioF();
+    const QSize logoSize(128, 48);
+    ui->ImageVelmor->setPixmap(DrawPlaceholderLogo(QString::fromUtf8(kMakerName), logoSize, dpr));
+    ui->ImageBRX->setPixmap(DrawPlaceholderLogo(QStringLiteral("Partner"), logoSize, dpr));
+    ui->ImageKL->setPixmap(DrawPlaceholderLogo(QStringLiteral("Partner"), logoSize, dpr));
+    ui->ImageVelmor->setVisible(true);
+    ui->ImageBRX->setVisible(false);
+    ui->ImageKL->setVisible(false);
+    ui->ImageVelmor->setToolTip(QString::fromUtf8(kMakerUrl));
+
+    odFirmware.acceptMissingFile = false;
+    odPresets.acceptMissingFile = true;
+    sdPresets.defaultSuffix = QStringLiteral("ycnf");
+
+    if (provider.simulator) {
+        simulatorNote = new QLabel(this);
+        simulatorNote->setObjectName(QStringLiteral("lSimulatorNote"));
+        simulatorNote->setStyleSheet(QStringLiteral("QLabel { color: #A04000; font-weight: bold; }"));
+        ui->StatusBar->addWidget(simulatorNote);
+    }
+    SetRunTimeTexts();
+
+    for (QWidget* w : {static_cast<QWidget*>(ui->eSetSetpoint), static_cast<QWidget*>(ui->eSetResetpoint),
+                       static_cast<QWidget*>(ui->eSetSetDelay), static_cast<QWidget*>(ui->eSetResetDelay),
+                       static_cast<QWidget*>(ui->cbSetMode), static_cast<QWidget*>(ui->ImageVelmor),
+                       static_cast<QWidget*>(ui->ImageBRX), static_cast<QWidget*>(ui->ImageKL)})
+        w->installEventFilter(this);
+
+    ConnectHandlers();
+}
+
+TMainForm::~TMainForm()
+{
+    // The controls outlive this destructor's body (Qt deletes them with the
+    // base class); nothing they signal may reach the handlers from now on.
+    Timer1->stop();
+    for (QObject* child : findChildren<QObject*>())
+        child->removeEventFilter(this);
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
+
+void TMainForm::ConnectHandlers()
+{
+    connect(ui->bMainConnect, &QPushButton::clicked, this, [this] { bMainConnectClick(); });
+    connect(ui->bSetRead, &QPushButton::clicked, this, [this] { bSetReadClick(); });
+    connect(ui->bSetWrite, &QPushButton::clicked, this, [this] { bSetWriteClick(); });
+    connect(ui->bSetFactSettings, &QPushButton::clicked, this, [this] { bSetFactSettingsClick(); });
+    connect(ui->bFirmChoose, &QPushButton::clicked, this, [this] { bFirmChooseClick(); });
+    connect(ui->bFirmUpdate, &QPushButton::clicked, this, [this] { bFirmUpdateClick(); });
+
+    // A radio button's handler runs whenever it becomes selected, also when
+    // the program selects it; the check box's whenever its state changes.
+    connect(ui->rbSetSwitch1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            rbSetSwitch1Click();
+    });
+    connect(ui->rbSetSwitch2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            rbSetSwitch2Click();
+    });
+    connect(ui->cbReadR7TAuto, &QCheckBox::toggled, this, [this](bool) { cbReadR7TAutoClick(); });
+
+    // Only the user's choice runs these; selecting an entry from the program does not.
+    connect(ui->cbSetUnit, &QComboBox::activated, this, [this](int) { cbSetUnitChange(); });
+    connect(ui->cbSetMode, &QComboBox::activated, this, [this](int) { cbSetModeChange(); });
+
+    connect(ui->Oeffnen1, &QAction::triggered, this, [this] { Oeffnen1Click(); });
+    connect(ui->Speichern1, &QAction::triggered, this, [this] { Speichern1Click(); });
+    connect(ui->Beenden1, &QAction::triggered, this, [this] { Beenden1Click(); });
+    connect(ui->Deutsch2, &QAction::triggered, this, [this] { Deutsch2Click(); });
+    connect(ui->Deutsch1, &QAction::triggered, this, [this] { Deutsch1Click(); });
+    connect(ui->Info1, &QAction::triggered, this, [this] { Info1Click(); });
+
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+// Texts that do not come from the form: dialog filters and the simulator
+// note. They follow the language, so RefreshTexts sets them again.
+void TMainForm::SetRunTimeTexts()
+{
+    odFirmware.filter = tr("R7T Firmware (*.hex)|*.hex|Alle Dateien (*.*)|*.*");
+    odPresets.filter = tr("Konfigurations-Datei (*.ycnf)|*.ycnf|Alle Dateien (*.*)|*.*");
+    sdPresets.filter = odPresets.filter;
+    if (simulatorNote)
+        simulatorNote->setText(tr("Simulierter Sensor – kein echtes Gerät"));
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Restoring a minimised window is a spontaneous show; only the program's
+    // own show sets up the texts and states.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TMainForm::FormShow()
+{
+    RefreshTexts();
+}
+
+void TMainForm::RefreshTexts()
+{
+    const QString pathText = FromStd(FirmwarePathDisplayText(firmwareFile.toStdString()));
+    setWindowTitle(QStringLiteral("ZORM42 Configurator"));
+    ui->bMainConnect->setText(LoadStr(5490) + kProductName);
+    ui->cbReadR7TAuto->setText(LoadStr(5650) + kProductName + LoadStr(5651));
+    ui->gbInfo->setTitle(kProductName + QStringLiteral(" Info"));
+    if (aboutForm)
+        aboutForm->SetApplicationName(windowTitle());
+
+    if (currentUnit == QLatin1StringView("psi")) {
+        ui->cbSetUnit->setCurrentIndex(ui->cbSetUnit->findText(QStringLiteral("psi")));
+    } else {
+        ui->cbSetUnit->setCurrentIndex(ui->cbSetUnit->findText(QStringLiteral("bar")));
+        currentUnit = QStringLiteral("bar");
+    }
+    const QString unit = ui->cbSetUnit->currentText();
+    ui->lSetUnit->setText(unit);
+    ui->lMainPresUnit->setText(unit);
+    ui->lMainPresUnitCur->setText(unit);
+
+    ui->PageControl1->setCurrentWidget(ui->tsSettings);
+    ui->lFirmPath->setText(pathText);
+    Timer1->setInterval(300);
+    EnableSettingsButtons(false);
+    EnableFirmwareButtons(true);
+
+    ui->rbSetSwitch1->setChecked(true);  // runs its handler when output 2 was selected
+    ui->bSetFactSettings->setText(LoadStr(5520));
+    ui->rbSetSwitch1->setEnabled(true);
+    ui->rbSetSwitch2->setEnabled(true);
+
+    SetRunTimeTexts();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TMainForm::FormClose()
+{
+    SaveUnitAndType();
+    if (adapterOpen == 1)
+        comDs.Close();
+}
+
+void TMainForm::SaveUnitAndType()
+{
+    // A settings file that cannot be written costs only the unit and type.
+    ::SaveUnitAndType(ToLocalPath(iniPath), currentUnit.toStdString(), outputType.toStdString());
+}
+
+void TMainForm::Beenden1Click()
+{
+    close();
+}
+
+void TMainForm::ImageVelmorClick()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(kMakerUrl)));
+}
+
+void TMainForm::Info1Click()
+{
+    if (!aboutForm)
+        return;
+    aboutForm->UpdateTexts();
+    aboutForm->exec();
+}
+
+void TMainForm::EnableSettingsButtons(bool on)
+{
+    ui->bSetRead->setEnabled(on);
+    ui->bSetWrite->setEnabled(on);
+    ui->bSetFactSettings->setEnabled(on);
+}
+
+void TMainForm::EnableFirmwareButtons(bool on)
+{
+    ui->bFirmChoose->setEnabled(on);
+    ui->bFirmUpdate->setEnabled(on);
+}
+
+void TMainForm::EnableConnectButton(bool on)
+{
+    ui->bMainConnect->setEnabled(on);
+}
+
+QString TMainForm::HexDigitText(std::uint8_t value)
+{
+    return FromStd(::HexDigitText(value));
+}
+
+QString TMainForm::HexByteText(std::uint8_t value)
+{
+    return FromStd(::HexByteText(value));
+}
+
+int TMainForm::SelectedOutput() const
+{
+    return ui->rbSetSwitch1->isChecked() ? 0 : 1;
+}
+
+bool TMainForm::AutoRead() const
+{
+    return ui->cbReadR7TAuto->isChecked();
+}
+
+void TMainForm::ShowError(const QString& text)
+{
+    dialogs.Error(this, LoadStr(5100), text);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && (watched == ui->ImageVelmor || watched == ui->ImageBRX || watched == ui->ImageKL)) {
+        ImageVelmorClick();
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // A field is left when another control of the window takes the
+        // focus. Opening a menu or switching to another window does not leave
+        // it, so a value still being typed is not checked then.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+        if (watched == ui->eSetSetpoint)
+            eSetSetpointExit();
+        else if (watched == ui->eSetResetpoint)
+            eSetResetpointExit();
+        else if (watched == ui->eSetSetDelay)
+            eSetSetDelayExit();
+        else if (watched == ui->eSetResetDelay)
+            eSetResetDelayExit();
+        else if (watched == ui->cbSetMode)
+            cbSetModeExit();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

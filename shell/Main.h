@@ -1,0 +1,163 @@
+#pragma once
+// The main window: the settings page, the firmware page, the connect button
+// and the information panel, with the state every handler shares. The
+// handlers live in the files of their areas (session/, firmware/, i18n/);
+// this header declares them all.
+#include "adapter/provider.h"
+#include "firmware/core/Flashloader.h"
+#include "protocol/Comds.h"
+#include "session/core/sensor_data.h"
+#include "shell/dialogs.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace Ui {
+class TMainForm;
+}
+class IClock;
+class QLabel;
+class QTimer;
+class QTranslator;
+class TAboutForm;
+
+// What the window is built with: the program entry passes the real ones,
+// tests a simulated sensor, a virtual clock and scripted dialogs.
+struct MainFormContext {
+    AdapterProvider provider;
+    IClock& clock;
+    IDialogs& dialogs;
+    // The executable's full path; the settings file lies beside it.
+    QString executablePath;
+};
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(const MainFormContext& context, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // --- Window frame (shell/Main.cpp) ------------------------------------
+    void FormShow();
+    void RefreshTexts();
+    void FormClose();
+    void SaveUnitAndType();
+    void Beenden1Click();
+    void ImageVelmorClick();
+    void Info1Click();
+    void EnableSettingsButtons(bool on);
+    void EnableFirmwareButtons(bool on);
+    void EnableConnectButton(bool on);
+    static QString HexDigitText(std::uint8_t value);
+    static QString HexByteText(std::uint8_t value);
+
+    // --- Connecting (session/connect.cpp) ----------------------------------
+    void bMainConnectClick();
+    void EndSession();
+    void ShowFirmwareVersion();
+    QString FormatPressure(double value) const;
+
+    // --- Live status (session/live_status.cpp) ------------------------------
+    void Timer1Timer();
+    void ShowOutputStates(std::uint8_t state);
+
+    // --- Reading settings (session/read_settings.cpp) -----------------------
+    std::uint16_t ReadOutputBlock(int selector);
+    void RawToSettings(int output);
+    void ShowOutputSettings(int output);
+    void ClearSwitchSettings();
+    void bSetReadClick();
+
+    // --- Output selection, auto-read (session/output_selection.cpp) ---------
+    void rbSetSwitch1Click();
+    void rbSetSwitch2Click();
+    void cbReadR7TAutoClick();
+
+    // --- Writing settings (session/write_settings.cpp) ----------------------
+    void bSetWriteClick();
+    void SettingsToRaw(int output);
+    std::uint16_t WriteOutputSettings(int output);
+
+    // --- Units (session/units.cpp) -------------------------------------------
+    void cbSetUnitChange();
+
+    // --- Factory settings (session/factory_settings.cpp) --------------------
+    void bSetFactSettingsClick();
+
+    // --- Form editing (session/form_editing.cpp) -----------------------------
+    void cbSetModeChange();
+    void cbSetModeExit();
+    void eSetSetpointExit();
+    void eSetResetpointExit();
+    void eSetSetDelayExit();
+    void eSetResetDelayExit();
+
+    // --- Preset files (session/presets.cpp) ----------------------------------
+    void Oeffnen1Click();
+    void Speichern1Click();
+
+    // --- Firmware update (firmware/update_procedure.cpp) --------------------
+    void bFirmChooseClick();
+    void bFirmUpdateClick();
+
+    // --- Language (i18n/Reinit.cpp) ------------------------------------------
+    void Deutsch1Click();
+    void Deutsch2Click();
+    // The newly loaded language module, or null when none was loaded.
+    QTranslator* LoadNewResourceModule(std::uint32_t localeId);
+    void ReinitializeForms();
+
+    // --- Small helpers shared by the handlers --------------------------------
+    // 0 while "Schaltausgang 1" is selected, else 1.
+    int SelectedOutput() const;
+    bool AutoRead() const;
+    // Error box with the caption "Fehler".
+    void ShowError(const QString& text);
+
+    // --- Controls and state, shared by all handler files ---------------------
+    std::unique_ptr<Ui::TMainForm> ui;
+    QTimer* Timer1 = nullptr;
+    QLabel* simulatorNote = nullptr;  // status bar note while the simulator serves
+    FileDialogOptions odFirmware;
+    FileDialogOptions odPresets;
+    FileDialogOptions sdPresets;
+    // Set by the program entry after building the window; may stay null.
+    TAboutForm* aboutForm = nullptr;
+
+    QString iniPath;
+    std::int32_t connected = 0;
+    std::int32_t adapterOpen = 0;
+    QString firmwareFile;
+    QString currentUnit;
+    QString programMode;
+    QString presetPath;
+    QString outputType;
+    std::int32_t decimals = 0;
+    t_R7TDATA r7tData;
+    std::array<SwitchSettings, 2> settings{};
+    CComDs comDs;
+    CFlashloader flashloader;
+
+    IClock& clock;
+    IDialogs& dialogs;
+    AdapterProvider provider;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;  // i18n/Reinit.cpp
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectHandlers();
+    void SetRunTimeTexts();
+    // The connection sequence and its failure ending (session/connect.cpp).
+    void ConnectSession();
+    void ConnectFailed();
+    void DisconnectSession();
+};

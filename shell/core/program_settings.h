@@ -1,0 +1,55 @@
+#pragma once
+// The program settings file: an INI file beside the executable, section
+// "Configurator". Values are compared exactly; a missing file, key or an
+// unreadable file gives the defaults, and nothing is ever reported.
+#include <string>
+
+inline constexpr const char* kSettingsSection = "Configurator";
+inline constexpr const char* kKeyFirmwareFile = "FWFile";
+inline constexpr const char* kKeyPresetPath = "PathPresets";
+inline constexpr const char* kKeyMode = "Mode";
+inline constexpr const char* kKeyUnit = "PrUnit";
+inline constexpr const char* kKeyType = "Type";
+// Our own key: "Simulator" serves the built-in simulated sensor instead of
+// a real setup adapter.
+inline constexpr const char* kKeyAdapter = "Adapter";
+
+inline constexpr const char* kDefaultFirmwareFile = "C:\\r7t_v1_00r0.hex";
+inline constexpr const char* kDefaultPresetPath = "C:\\";
+inline constexpr const char* kDefaultMode = "Normal";
+inline constexpr const char* kDefaultUnit = "bar";
+inline constexpr const char* kDefaultType = "PNP";
+
+struct ProgramSettings {
+    std::string firmwareFile = kDefaultFirmwareFile;
+    std::string presetPath = kDefaultPresetPath;
+    std::string programMode = kDefaultMode;
+    std::string currentUnit = kDefaultUnit;
+    std::string outputType = kDefaultType;
+    std::string adapter;  // "" when the key is absent
+};
+
+// The settings file of an executable: the extension of the file name
+// replaced by ".ini", or ".ini" appended when the name has none (as on
+// Linux). A "." in a folder name is never taken for an extension, nor is a
+// leading "." of a hidden file's name.
+std::string IniPathForExecutable(const std::string& executablePath);
+
+ProgramSettings LoadProgramSettings(const std::string& iniPath);
+
+// Writes "PrUnit" and "Type", keeping every other key and section of the
+// file, in one atomic replace. Returns false when nothing was written: the
+// folder or file is not writable, or the file exists but could not be read
+// as settings (binary, oversized, unreadable) and is left alone rather than
+// replaced by two keys.
+bool SaveUnitAndType(const std::string& iniPath, const std::string& unit, const std::string& type);
+
+// "FirmwareDownload" and "BRXspecial" (exact letter case) show the firmware page.
+bool ShowsFirmwarePage(const std::string& programMode);
+
+// Exactly "Simulator" selects the simulated sensor.
+bool SelectsSimulator(const std::string& adapterValue);
+
+// The firmware path as the firmware page shows it at start: whole up to 60
+// characters, else "..." and its last 57 characters (UTF-8 aware).
+std::string FirmwarePathDisplayText(const std::string& path);
