@@ -200,7 +200,11 @@ public:
         if (d == nullptr)
             return FT_INVALID_HANDLE;
         d->received.clear();
-        return Status(ftdi_usb_reset(d->ctx));
+        if (ftdi_usb_reset(d->ctx) < 0)
+            return FT_IO_ERROR;
+        // A reset leaves DTR and RTS inactive, as the vendor library does, so
+        // a session never inherits the line states of an earlier one.
+        return Status(ftdi_setdtr_rts(d->ctx, 0, 0));
     }
 
     FT_STATUS SetBaudRate(FT_HANDLE h, ULONG baud)
