@@ -1,19 +1,56 @@
-// Switching the interface language while the program runs.
+// Switching the interface language while the program runs: the menu
+// handlers, loading a language module and re-reading the open windows.
 #include "shell/Main.h"
+
+#include "i18n/LanguageModule.h"
+#include "i18n/core/module_path.h"
+#include "i18n/string_table.h"
+
+#include "ui_Main.h"
 
 #include <QEvent>
 
-void TMainForm::Deutsch1Click() {}
-void TMainForm::Deutsch2Click() {}
-
-QTranslator* TMainForm::LoadNewResourceModule(std::uint32_t /*localeId*/)
+void TMainForm::Deutsch1Click()
 {
-    return nullptr;
+    if (LoadNewResourceModule(kLocaleEnglish) != nullptr)
+        ReinitializeForms();
+    RefreshTexts();
 }
 
-void TMainForm::ReinitializeForms() {}
+void TMainForm::Deutsch2Click()
+{
+    if (LoadNewResourceModule(kLocaleGerman) != nullptr)
+        ReinitializeForms();
+    RefreshTexts();
+}
+
+QTranslator* TMainForm::LoadNewResourceModule(std::uint32_t localeId)
+{
+    return CLanguageModules::Instance().Load(localeId);
+}
+
+void TMainForm::ReinitializeForms()
+{
+    RetranslateOpenWindows();
+}
 
 void TMainForm::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::LanguageChange) {
+        // The form's own texts, read again in the new language. Field
+        // contents, selections and check states are not part of them.
+        ui->retranslateUi(this);
+        // Texts the window composes at run time, from its present state;
+        // a language switch follows this with RefreshTexts.
+        ui->bMainConnect->setText(connected != 0 ? LoadStr(5500) : LoadStr(5490) + kProductName);
+        ui->cbReadR7TAuto->setText(LoadStr(5650) + kProductName + LoadStr(5651));
+        ui->gbInfo->setTitle(kProductName + QStringLiteral(" Info"));
+        ui->bSetFactSettings->setText(LoadStr(SelectedOutput() == 0 ? 5520 : 5530));
+        const int mode = ui->cbSetMode->currentIndex();
+        const bool window = mode == 3 || mode == 4;
+        ui->lSP->setText(LoadStr(window ? 5590 : 5570) + QStringLiteral(":"));
+        ui->lRP->setText(LoadStr(window ? 5600 : 5580) + QStringLiteral(":"));
+        SetRunTimeTexts();
+    }
     QMainWindow::changeEvent(event);
 }

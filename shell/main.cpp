@@ -2,6 +2,7 @@
 #include "about/About.h"
 #include "adapter/provider.h"
 #include "clock/clock.h"
+#include "i18n/LanguageModule.h"
 #include "shell/Main.h"
 #include "shell/core/program_settings.h"
 #include "shell/dialogs.h"
@@ -33,6 +34,9 @@ int main(int argc, char* argv[])
     }
 
     try {
+        // The language module for the user's locale, before any window
+        // reads its texts; the built-in German texts when there is none.
+        LoadStartupLanguageModule();
         const QString executable = QCoreApplication::applicationFilePath();
         const std::string iniPath = IniPathForExecutable(QFile::encodeName(executable).toStdString());
         const AdapterChoice choice = SelectsSimulator(LoadProgramSettings(iniPath).adapter)
