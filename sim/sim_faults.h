@@ -2,12 +2,16 @@
 // Faults a test can switch on and off at any time, also in the middle of a
 // session (SimZorm42::Faults() returns them by reference). All off by default.
 #include <cstdint>
+#include <string>
 
 namespace sim {
 
 struct SimFaults {
     // --- Adapter -----------------------------------------------------------
     bool noAdapter = false;     // the device list is empty (extra adapters too)
+    // Non-empty: the sensor's adapter is listed and opens under this
+    // description instead (for example "setup_interface").
+    std::string renameAdapter;
     bool alreadyOpen = false;   // listed, but FT_OpenEx fails (another program holds it)
     // Adapter pulled out: every call on an open handle fails from now on
     // (GetStatus and Close too), the list is empty and OpenEx fails. A handle

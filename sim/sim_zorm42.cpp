@@ -53,12 +53,12 @@ struct Listed {
     bool sensor;
 };
 
-std::vector<Listed> ListAdapters(const SimProfile& p)
+std::vector<Listed> ListAdapters(const SimProfile& p, const SimFaults& f)
 {
     std::vector<Listed> list;
     for (std::size_t i = 0; i < p.extraAdapters.size(); ++i)
         list.push_back({p.extraAdapters[i], "FTX0000" + std::to_string(i + 1), false});
-    list.push_back({p.adapterDescription, p.adapterSerial, true});
+    list.push_back({f.renameAdapter.empty() ? p.adapterDescription : f.renameAdapter, p.adapterSerial, true});
     return list;
 }
 
@@ -197,7 +197,7 @@ FT_STATUS SimZorm42::CreateDeviceInfoList(DWORD* numDevs)
         return FT_INVALID_PARAMETER;
     listed_.clear();
     if (!faults_.noAdapter && !faults_.unplugged) {
-        for (const Listed& l : ListAdapters(profile_))
+        for (const Listed& l : ListAdapters(profile_, faults_))
             listed_.push_back(l.description);
     }
     *numDevs = static_cast<DWORD>(listed_.size());
@@ -209,7 +209,7 @@ FT_STATUS SimZorm42::GetDeviceInfoList(FT_DEVICE_LIST_INFO_NODE* dest, DWORD* nu
     if (dest == nullptr || numDevs == nullptr)
         return FT_INVALID_PARAMETER;
     // Like the library: the list of the last CreateDeviceInfoList.
-    const std::vector<Listed> all = ListAdapters(profile_);
+    const std::vector<Listed> all = ListAdapters(profile_, faults_);
     std::size_t i = 0;
     for (const Listed& l : all) {
         if (i >= listed_.size())
@@ -239,7 +239,7 @@ FT_STATUS SimZorm42::OpenEx(void* arg, DWORD flags, FT_HANDLE* handle)
     if (faults_.noAdapter || faults_.unplugged)
         return FT_DEVICE_NOT_FOUND;
     const std::string wanted(static_cast<const char*>(arg));
-    for (const Listed& l : ListAdapters(profile_)) {
+    for (const Listed& l : ListAdapters(profile_, faults_)) {
         const std::string& key = flags == FT_OPEN_BY_DESCRIPTION ? l.description : l.serial;
         if (key != wanted)
             continue;
@@ -400,6 +400,10 @@ FT_STATUS SimZorm42::Write(FT_HANDLE h, const void* buffer, DWORD toWrite, DWORD
     const std::int64_t now = clock_.NowUs();
 
     if (p->sensorAttached) {
+        // A demonstration may run for days: keep the recent part of the log.
+        constexpr std::size_t kMaxLogChunks = 100'000;
+        if (writeLog_.size() >= kMaxLogChunks)
+            writeLog_.erase(writeLog_.begin(), writeLog_.begin() + kMaxLogChunks / 2);
         writeLog_.push_back(WrittenChunk{bytes, w.line, now});
         if (bytes.size() == 2 && bytes[0] == 0x24 && bytes[1] == 0xDC)
             ++versionProbes_;

@@ -117,6 +117,7 @@ public:
     std::uint8_t OutputStatesNow();         // the "C" state byte
 
     // --- Inspection ----------------------------------------------------------
+    // Writes to the sensor's adapter (the most recent 50,000 at least).
     const std::vector<WrittenChunk>& WriteLog() const { return writeLog_; }
     void ClearWriteLog() { writeLog_.clear(); }
     int VersionProbes() const { return versionProbes_; }          // "$" requests written

@@ -137,6 +137,11 @@ TEST(SimWire, ListsAndOpensOnlyTheExactDescription)
     profile.extraAdapters = {"FT232R USB UART"};
     SimRig rig(profile);
     EXPECT_EQ(rig.comDs.Open("Setup_Interface", 1200, 2), 225);
+    EXPECT_EQ(rig.comDs.Open("FT232R USB UART", 1200, 2), 0);  // listed, opens, nothing attached
+    rig.comDs.Close();
+    rig.device->Faults().renameAdapter = "Setup_Interface";
+    EXPECT_EQ(rig.comDs.Open("Setup_Interface", 1200, 2), 0);
+    rig.comDs.Close();
 
     SimRig good;
     good.device->Faults().alreadyOpen = true;
