@@ -145,9 +145,12 @@ TEST(FlashloaderEnter, OutputTypesSpeedsAndModes)
         EXPECT_EQ(static_cast<std::size_t>(std::count(chunks.begin(), chunks.end(), kHandshake)), c.handshakes);
         EXPECT_EQ(rig.device->InBootloader(), c.result == 0);
         if (c.result == 0) {
-            // The probe check after the handshake resynchronised both CRCs.
-            EXPECT_EQ(rig.device->CrcMatches(), 1);
+            // Handshakes the bootloader did not hear count in our CRC only, so
+            // the probe check may differ; it still brings both registers to 0.
+            EXPECT_EQ(rig.device->CrcChecks(), 1);
+            EXPECT_EQ(rig.device->CrcMatches(), c.handshakes == 1 ? 1 : 0);
             EXPECT_EQ(rig.loader.CrcRegister(), 0);
+            EXPECT_EQ(rig.loader.CheckCrc(), crc_check::Match);
         }
         rig.loader.LeaveBootloader();
     }
@@ -302,6 +305,25 @@ TEST_F(FlashloaderProgram, EscapesOnTheWireAndInTheCrc)
     ExpectClosingSequence();
 }
 
+TEST_F(FlashloaderProgram, LargestBlockFitsTheBuffers)
+{
+    // Four records of 255 bytes that all need escaping: 2042 bytes on the wire
+    // in one block, far beyond a buffer sized for 16-byte records.
+    Bytes image;
+    std::string text;
+    for (int r = 0; r < 4; ++r) {
+        const Bytes record(255, r % 2 ? 0x13 : 0xA5);
+        text += hextest::Record(0, record) + "\n";
+        image.insert(image.end(), record.begin(), record.end());
+    }
+    EXPECT_EQ(Program(text + hextest::EndRecord() + "\n"), 0);
+    const auto blocks = rig.Blocks();
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0].size(), 2u + 4 * 255 * 2);
+    EXPECT_TRUE(rig.device->ProgrammedImage() == image);
+    EXPECT_EQ(rig.device->CrcMatches(), rig.device->CrcChecks());
+}
+
 TEST_F(FlashloaderProgram, SixteenKibImageArrivesByteForByte)
 {
     const Bytes image = hextest::RandomBytes(16 * 1024, 42);  // holds plenty of 0xA5 and 0x13
@@ -322,11 +344,14 @@ TEST_F(FlashloaderProgram, SixteenKibImageArrivesByteForByte)
 
 TEST_F(FlashloaderProgram, UnacknowledgedBlockStopsTheRunAndClosesTheFile)
 {
-    rig.device->Faults().bootAckBlocks = 1;
+    // Blocks 2 and 3 have the same length, so the 0xA9 that answered block 2
+    // stands at the very position where block 3's answer is tested: it must
+    // not pass for one.
+    rig.device->Faults().bootAckBlocks = 2;
     const std::size_t filesBefore = OpenFileCount();
-    EXPECT_EQ(Program(hextest::HexFile(Plain(16 * 12, 0))), flash_code::NotAcknowledged);
+    EXPECT_EQ(Program(hextest::HexFile(Plain(16 * 16, 0))), flash_code::NotAcknowledged);
     EXPECT_EQ(OpenFileCount(), filesBefore);
-    EXPECT_EQ(rig.Blocks().size(), 2u);  // the unanswered second block ends it
+    EXPECT_EQ(rig.Blocks().size(), 3u);  // the unanswered third block ends it
     EXPECT_NE(rig.Chunks().back(), (Bytes{0xA5, 0x05}));
 }
 
