@@ -1,4 +1,35 @@
-// Restoring the factory settings of one output.
+// Restoring the factory settings of the selected output.
 #include "shell/Main.h"
 
-void TMainForm::bSetFactSettingsClick() {}
+#include "i18n/string_table.h"
+#include "ui_Main.h"
+
+#include <QTimer>
+
+void TMainForm::bSetFactSettingsClick()
+{
+    const int o = SelectedOutput();
+    EnableSettingsButtons(false);
+    EnableFirmwareButtons(false);
+    EnableConnectButton(false);
+    Timer1->stop();
+
+    if (dialogs.WarningYesNo(this, LoadStr(5460), LoadStr(5450))) {
+        // The factory block goes into the output's sensor image and is
+        // written back as it is: no range, distance or delay checks, and a
+        // single checksum update.
+        if (ReadOutputBlock(100 + o) != 0) {
+            ShowError(LoadStr(5480));
+        } else if (WriteOutputSettings(o) != 0) {
+            ShowError(LoadStr(5470));
+        } else {
+            RawToSettings(o);
+            ShowOutputSettings(o);
+        }
+    }
+
+    EnableSettingsButtons(true);
+    EnableFirmwareButtons(false);
+    EnableConnectButton(true);
+    Timer1->start();
+}

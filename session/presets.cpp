@@ -1,5 +1,70 @@
-// Saving and loading preset files (*.ycnf).
+// Saving the settings of both outputs to a preset file and loading them back.
 #include "shell/Main.h"
 
-void TMainForm::Oeffnen1Click() {}
-void TMainForm::Speichern1Click() {}
+#include "i18n/string_table.h"
+#include "session/core/preset_file.h"
+#include "ui_Main.h"
+
+#include <QFile>
+#include <QLocale>
+
+namespace {
+
+// File names as the file system wants them (the local 8-bit encoding).
+std::string NativePath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Numbers in preset files use the decimal separator of the user's regional
+// settings.
+std::string DecimalSeparator()
+{
+    return QLocale().decimalPoint().toStdString();
+}
+
+} // namespace
+
+void TMainForm::Oeffnen1Click()
+{
+    const bool autoRead = ui->cbReadR7TAuto->isChecked();
+    FileDialogOptions options = odPresets;
+    options.directory = presetPath;
+    // Cleared so that choosing an output afterwards shows the loaded values
+    // instead of reading the sensor; its handler frees both outputs.
+    ui->cbReadR7TAuto->setChecked(false);
+
+    const QString file = dialogs.OpenFile(this, options);
+    if (file.isEmpty()) {
+        ui->cbReadR7TAuto->setChecked(autoRead);
+        return;
+    }
+    presetPath = file;
+
+    OutputPair loaded = settings;
+    if (!LoadPreset(NativePath(file), DecimalSeparator(), currentUnit.toStdString(), loaded)) {
+        ShowError(LoadStr(5620));
+        return;
+    }
+    settings = loaded;
+    ShowOutputSettings(SelectedOutput());
+}
+
+void TMainForm::Speichern1Click()
+{
+    FileDialogOptions options = sdPresets;
+    options.directory = presetPath;
+    const QString file = dialogs.SaveFile(this, options);
+    if (file.isEmpty())
+        return;
+    presetPath = file;
+
+    // The program settings first: if they cannot be written, the preset is
+    // not written either. Each file is replaced in one step, so a failure
+    // never leaves a half-written file behind.
+    if (!StorePresetPath(NativePath(iniPath), presetPath.toStdString())
+        || !SavePreset(NativePath(file), ui->cbSetUnit->currentText().toStdString(), settings,
+                       DecimalSeparator())) {
+        ShowError(LoadStr(5630));
+    }
+}
