@@ -1,0 +1,203 @@
+// The firmware page: choosing the file and the update procedure with its log,
+// against the simulated sensor's bootloader on virtual time.
+#include "tests/widgets/main_form_fixture.h"
+
+#include "tests/core/firmware/hex_test_files.h"
+
+#include <QApplication>
+#include <QProgressBar>
+
+namespace {
+
+const QString kConnected = QStringLiteral("Aufbau der Kommunikation mit ZORM42 erfolgreich.\n");
+const QString kNoConnection = QStringLiteral("Keine Kommunikation mit ZORM42 möglich.\n");
+const QString kOpenFailed = QStringLiteral("Öffnen der Schnittstelle zum Setup-Interface fehlgeschlagen.\n");
+const QString kRevision = QStringLiteral("Flashloaderversion: v1.00r0\n");
+const QString kFlashing = QStringLiteral("\nFlashen des ZORM42...\n");
+const QString kFlashed = QStringLiteral("Flashen des ZORM42 erfolgreich.\n");
+const QString kEnd = QStringLiteral("Kommunikation beendet.\n");
+
+// What the controls look like when no update runs and no session is open.
+const char* const kIdle = "settings=off firmware=on connect=on language=on busy=no";
+
+class FirmwareUpdateTest : public MainFormFixture {
+protected:
+    void SetUp() override
+    {
+        WriteIni("[Configurator]\nMode=FirmwareDownload\n");
+        image = hextest::RandomBytes(1024, 17);
+        hexPath = QString::fromStdString(files.Write("fw.hex", hextest::HexFile(image)));
+    }
+
+    // Builds the window; `tap` may replace the provider's Write to watch or
+    // disturb what goes out.
+    void BuildWith(const std::function<void(d2xx::D2xxTable&)>& tap)
+    {
+        form.reset();
+        sensor = std::make_shared<sim::SimZorm42>(clock, sim::SimProfile{});
+        AdapterProvider provider;
+        auto table = sim::MakeSimulatedTable(sensor);
+        tap(*table);
+        provider.table = table;
+        provider.simulator = sensor;
+        form = std::make_unique<TMainForm>(MainFormContext{provider, clock, dialogs, ExecutablePath()});
+        form->show();
+    }
+
+    QString Update(const QString& file)
+    {
+        form->firmwareFile = file;
+        form->bFirmUpdateClick();
+        return ui().reFirmStatus->toPlainText();
+    }
+
+    std::string Controls()
+    {
+        const auto onOff = [](bool on) { return on ? "on" : "off"; };
+        return std::string("settings=") + onOff(ui().bSetRead->isEnabled() || ui().bSetWrite->isEnabled() ||
+                                                ui().bSetFactSettings->isEnabled()) +
+               " firmware=" + onOff(ui().bFirmChoose->isEnabled() && ui().bFirmUpdate->isEnabled()) +
+               " connect=" + onOff(ui().bMainConnect->isEnabled()) +
+               " language=" + onOff(ui().Sprache1->isEnabled()) +
+               " busy=" + (QApplication::overrideCursor() ? "yes" : "no");
+    }
+
+    // Bauds of the handshakes that went out, in order.
+    std::vector<std::uint32_t> HandshakeBauds() const
+    {
+        const hextest::Bytes handshake = {0x52, 0x37, 0x54, 0x21, 0xFF};
+        std::vector<std::uint32_t> bauds;
+        for (const auto& chunk : sensor->WriteLog())
+            if (chunk.bytes == handshake && (bauds.empty() || bauds.back() != chunk.line.baud))
+                bauds.push_back(chunk.line.baud);
+        return bauds;
+    }
+
+    hextest::TempDir files;
+    hextest::Bytes image;
+    QString hexPath;
+};
+
+TEST_F(FirmwareUpdateTest, SuccessfulRunLeavesSixLinesAndTheImage)
+{
+    // Watch the window while the blocks go out.
+    std::vector<std::string> during;
+    std::vector<int> progress;
+    BuildWith([&](d2xx::D2xxTable& table) {
+        table.Write = [this, &during, &progress, inner = table.Write](d2xx::FT_HANDLE h, const void* b,
+                                                                     d2xx::DWORD n, d2xx::DWORD* w) {
+            if (n > 2) {
+                during.push_back(Controls());
+                progress.push_back(ui().pbFirmProgress->value());
+            }
+            return inner(h, b, n, w);
+        };
+    });
+
+    EXPECT_EQ(Update(hexPath), kConnected + kRevision + kFlashing + kFlashed + kEnd);
+    EXPECT_EQ(ui().reFirmStatus->toPlainText().count('\n'), 6);
+    EXPECT_TRUE(sensor->ImageComplete());
+    EXPECT_TRUE(sensor->ProgrammedImage() == image);
+    EXPECT_FALSE(sensor->AdapterOpen());
+    EXPECT_EQ(HandshakeBauds(), std::vector<std::uint32_t>{1200});
+
+    ASSERT_FALSE(during.empty());
+    for (const std::string& state : during)
+        EXPECT_EQ(state, "settings=off firmware=off connect=off language=off busy=yes");
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_GT(progress.back(), 0);
+    EXPECT_EQ(ui().pbFirmProgress->value(), ui().pbFirmProgress->maximum());
+    EXPECT_EQ(Controls(), kIdle);
+    EXPECT_TRUE(dialogs.shown.isEmpty());  // the log, never a message box
+}
+
+TEST_F(FirmwareUpdateTest, FailuresAreReportedInTheLog)
+{
+    struct Case {
+        const char* what;
+        std::function<void(sim::SimFaults&)> fault;
+        bool missingFile;
+        QString log;
+        std::vector<std::uint32_t> bauds;
+    } cases[] = {
+        {"no adapter", [](sim::SimFaults& f) { f.noAdapter = true; }, false, kOpenFailed + kNoConnection + kEnd, {}},
+        {"no bootloader at either speed", [](sim::SimFaults& f) { f.bootSilent = true; }, false,
+         kNoConnection + kEnd, {1200, 4800}},
+        {"bootloader at 4800 only", [](sim::SimFaults& f) { f.bootOnly4800 = true; }, false,
+         kConnected + kRevision + kFlashing + kFlashed + kEnd, {1200, 4800}},
+        {"missing file", [](sim::SimFaults&) {}, true,
+         kConnected + kRevision + kFlashing + QStringLiteral("Datei kann nicht geöffnet werden.\n") + kEnd, {1200}},
+        {"no acknowledgement", [](sim::SimFaults& f) { f.bootAckBlocks = 1; }, false,
+         kConnected + kRevision + kFlashing + QStringLiteral("Fehler während Flashen aufgetreten.\n") + kEnd, {1200}},
+        {"no CRC command", [](sim::SimFaults& f) { f.bootNoCrcCommand = true; }, false,
+         kConnected + kRevision + kFlashing + QStringLiteral("CRC-Fehler nach Flashen aufgetreten.\n") + kEnd, {1200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build();
+        c.fault(sensor->Faults());
+        const QString file = c.missingFile ? QString::fromStdString((files.Path() / "gone.hex").string()) : hexPath;
+        EXPECT_EQ(Update(file), c.log);
+        EXPECT_EQ(HandshakeBauds(), c.bauds);
+        EXPECT_FALSE(sensor->AdapterOpen());
+        EXPECT_EQ(Controls(), kIdle);
+    }
+}
+
+TEST_F(FirmwareUpdateTest, EmptyPathIsReportedAsUnopenableFile)
+{
+    Build();
+    EXPECT_EQ(Update(QString()),
+              kConnected + kRevision + kFlashing + QStringLiteral("Datei kann nicht geöffnet werden.\n") + kEnd);
+}
+
+TEST_F(FirmwareUpdateTest, CrcMismatchIsReported)
+{
+    // One data bit flipped on the line: every block is acknowledged, but the
+    // bootloader's CRC differs from the program's.
+    BuildWith([](d2xx::D2xxTable& table) {
+        table.Write = [inner = table.Write](d2xx::FT_HANDLE h, const void* b, d2xx::DWORD n, d2xx::DWORD* w) {
+            hextest::Bytes bytes(static_cast<const std::uint8_t*>(b), static_cast<const std::uint8_t*>(b) + n);
+            if (n > 4 && bytes[0] == 0xA5 && bytes[1] == 0x04)
+                bytes[2] ^= 0x01;
+            return inner(h, bytes.data(), n, w);
+        };
+    });
+    EXPECT_EQ(Update(hexPath),
+              kConnected + kRevision + kFlashing + QStringLiteral("CRC-Fehler nach Flashen aufgetreten.\n") + kEnd);
+}
+
+TEST_F(FirmwareUpdateTest, OpenSessionIsEndedFirst)
+{
+    Build();
+    Connect();
+    EXPECT_EQ(Update(hexPath), kConnected + kRevision + kFlashing + kFlashed + kEnd);
+    EXPECT_EQ(form->connected, 0);
+    EXPECT_FALSE(TimerOn());
+    EXPECT_EQ(ui().lMainSerial->text(), "---");
+    EXPECT_EQ(Controls(), kIdle);
+    EXPECT_TRUE(sensor->ProgrammedImage() == image);
+}
+
+TEST_F(FirmwareUpdateTest, ChoosingTheFile)
+{
+    Build();
+    form->firmwareFile = hexPath;
+    const QString shownBefore = ui().lFirmPath->text();
+
+    dialogs.files.push_back(QString());  // cancelled: nothing changes
+    form->bFirmChooseClick();
+    EXPECT_EQ(form->firmwareFile, hexPath);
+    EXPECT_EQ(ui().lFirmPath->text(), shownBefore);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].options.directory, hexPath);
+    EXPECT_EQ(dialogs.shown[0].options.filter, QStringLiteral("R7T Firmware (*.hex)|*.hex|Alle Dateien (*.*)|*.*"));
+
+    const QString chosen = QStringLiteral("/a/rather/long/folder/name/for/firmware/files/zorm42_v1_01.hex");
+    dialogs.files.push_back(chosen);
+    form->bFirmChooseClick();
+    EXPECT_EQ(form->firmwareFile, chosen);
+    EXPECT_EQ(ui().lFirmPath->text(), chosen);  // in full, not shortened
+}
+
+} // namespace
