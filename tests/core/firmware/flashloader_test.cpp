@@ -439,3 +439,13 @@ TEST(FlashloaderRevisionText, DigitsAndCase)
     for (const auto& [revision, text] : cases)
         EXPECT_EQ(BootloaderRevisionText(revision), text);
 }
+
+TEST_F(FlashloaderProgram, SampleFirmwareOfTheDemonstrationFlashes)
+{
+    const auto sample = std::filesystem::path(__FILE__).parent_path() / "../../../scripts/sample/zorm42_demo.hex";
+    if (!std::filesystem::exists(sample))
+        GTEST_SKIP() << "sample not found beside the sources";
+    EXPECT_EQ(rig.loader.ProgramHexFile(sample.string()), 0);
+    EXPECT_TRUE(rig.device->ImageComplete());
+    EXPECT_EQ(rig.device->ProgrammedImage().size(), 2u * 1024 - 7);
+}
