@@ -2,6 +2,7 @@
 #include "shell/Main.h"
 
 #include "i18n/string_table.h"
+#include "shell/busy_cursor.h"
 #include "ui_Main.h"
 
 #include <QTimer>
@@ -15,6 +16,7 @@ void TMainForm::bSetFactSettingsClick()
     Timer1->stop();
 
     if (dialogs.WarningYesNo(this, LoadStr(5460), LoadStr(5450))) {
+        BusyCursor busy;
         // The factory block goes into the output's sensor image and is
         // written back as it is: no range, distance or delay checks, and a
         // single checksum update.

@@ -3,6 +3,7 @@
 
 #include "i18n/string_table.h"
 #include "session/core/write_check.h"
+#include "shell/busy_cursor.h"
 #include "ui_Main.h"
 
 #include <QTimer>
@@ -71,6 +72,7 @@ void TMainForm::bSetWriteClick()
         return;
     }
 
+    BusyCursor busy;
     EnableSettingsButtons(false);
     EnableFirmwareButtons(false);
     EnableConnectButton(false);

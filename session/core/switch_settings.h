@@ -12,6 +12,8 @@ struct RawSwitchSettings {
     std::uint16_t resetPoint = 0xFFFF;
     std::uint16_t switchDelay = 0xFFFF; // ms
     std::uint16_t resetDelay = 0xFFFF;  // ms
+
+    bool operator==(const RawSwitchSettings&) const = default;
 };
 
 // No-value markers of SwitchSettings.
@@ -26,4 +28,6 @@ struct SwitchSettings {
     double resetPoint = kNoPoint;  // lower window limit
     std::uint16_t switchDelay = kNoDelay; // ms; above 65000 shows as empty
     std::uint16_t resetDelay = kNoDelay;
+
+    bool operator==(const SwitchSettings&) const = default;
 };
