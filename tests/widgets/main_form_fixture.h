@@ -1,0 +1,96 @@
+#pragma once
+// Builds the main window against a simulated ZORM42 on virtual time, with
+// scripted dialogs and its settings file in a temporary folder.
+#include "clock/clock.h"
+#include "shell/Main.h"
+#include "sim/sim_provider.h"
+#include "sim/sim_zorm42.h"
+#include "tests/widgets/qt_gtest_print.h"
+#include "tests/widgets/scripted_dialogs.h"
+
+#include "ui_Main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MainFormFixture : public ::testing::Test {
+public:
+    // The executable the window believes it is; the settings file lies beside it.
+    QString ExecutablePath() const { return dir.filePath(QStringLiteral("zorm42-configurator")); }
+    QString IniPath() const { return ExecutablePath() + QStringLiteral(".ini"); }
+
+    void WriteIni(const QByteArray& content)
+    {
+        QFile f(IniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    QByteArray ReadIni() const
+    {
+        QFile f(IniPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Builds (and shows) the window on a sensor with this profile.
+    void Build(const sim::SimProfile& profile = sim::SimProfile{}, bool show = true)
+    {
+        form.reset();
+        sensor = std::make_shared<sim::SimZorm42>(clock, profile);
+        AdapterProvider provider;
+        provider.table = sim::MakeSimulatedTable(sensor);
+        provider.simulator = sensor;
+        form = std::make_unique<TMainForm>(MainFormContext{provider, clock, dialogs, ExecutablePath()});
+        if (show)
+            form->show();
+    }
+
+    // Presses the connect button's handler (connect or disconnect).
+    void Click() { form->bMainConnectClick(); }
+    void Connect()
+    {
+        form->bMainConnectClick();
+        ASSERT_EQ(form->connected, 1) << dialogs.Texts().join(QStringLiteral(" | ")).toStdString();
+    }
+
+    Ui::TMainForm& ui() { return *form->ui; }
+    bool TimerOn() const { return form->Timer1->isActive(); }
+
+    // The three window states of a session (connected, none) as one string
+    // each control group contributes to, so a failed check shows all at once.
+    std::string NoSessionState()
+    {
+        return std::string("connected=0 settings=off firmware=on connect=on timer=off language=on caption=")
+               + ("Verbinde mit ZORM42");
+    }
+    std::string State()
+    {
+        return "connected=" + std::to_string(form->connected)
+               + " settings=" + OnOff(ui().bSetRead->isEnabled() && ui().bSetWrite->isEnabled() && ui().bSetFactSettings->isEnabled(),
+                                      ui().bSetRead->isEnabled() || ui().bSetWrite->isEnabled() || ui().bSetFactSettings->isEnabled())
+               + " firmware=" + OnOff(ui().bFirmChoose->isEnabled() && ui().bFirmUpdate->isEnabled(),
+                                      ui().bFirmChoose->isEnabled() || ui().bFirmUpdate->isEnabled())
+               + " connect=" + OnOff(ui().bMainConnect->isEnabled(), ui().bMainConnect->isEnabled())
+               + " timer=" + OnOff(TimerOn(), TimerOn())
+               + " language=" + OnOff(ui().Sprache1->isEnabled(), ui().Sprache1->isEnabled())
+               + " caption=" + ui().bMainConnect->text().toStdString();
+    }
+    std::string SessionState()
+    {
+        return "connected=1 settings=on firmware=off connect=on timer=on language=off caption=Verbindung trennen";
+    }
+
+    QTemporaryDir dir;
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    std::shared_ptr<sim::SimZorm42> sensor;
+    std::unique_ptr<TMainForm> form;
+
+private:
+    static std::string OnOff(bool all, bool any) { return all ? "on" : (any ? "mixed" : "off"); }
+};

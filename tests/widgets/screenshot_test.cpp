@@ -1,0 +1,35 @@
+// Renders the main window offscreen after connecting to the simulated
+// sensor, for a person to look at: <build>/screenshots/main_connected.png.
+#include "tests/widgets/main_form_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+namespace {
+
+class ScreenshotTest : public MainFormFixture {};
+
+TEST_F(ScreenshotTest, MainWindowConnected)
+{
+    WriteIni("[Configurator]\nMode=FirmwareDownload\n");
+    Build();
+    Connect();
+    sensor->HoldPressure(7350);
+    clock.SleepMs(2500);
+    form->Timer1Timer();
+    // Let the layouts settle as they would in the running program.
+    QApplication::processEvents();
+
+    const QString folder = QStringLiteral(ZORM42_BUILD_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QPixmap shot = form->grab();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(folder + "/main_connected.png"));
+
+    // Every control fits: nothing of the panel is cut off.
+    EXPECT_GE(ui().gbInfo->width(), ui().gbInfo->minimumSizeHint().width());
+    EXPECT_GE(ui().GroupBox1->height(), ui().GroupBox1->minimumSizeHint().height());
+}
+
+} // namespace
