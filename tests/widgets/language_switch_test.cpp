@@ -1,0 +1,277 @@
+// Switching the interface language while no session is open: the module
+// files beside the executable, re-reading the open windows in place, the
+// run-time captions, the About dialog, and the start-up choice.
+#include "about/About.h"
+#include "i18n/LanguageModule.h"
+#include "i18n/core/module_path.h"
+#include "i18n/string_table.h"
+#include "shell/maker.h"
+#include "tests/widgets/main_form_fixture.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QTranslator>
+
+namespace {
+
+// The modules the build placed beside the real executable.
+QString BuiltModule(const char* abbreviation)
+{
+    const QFileInfo exe(QStringLiteral(ZORM42_EXE_PATH));
+    return exe.dir().filePath(exe.completeBaseName() + QLatin1Char('.') + QLatin1String(abbreviation));
+}
+
+QStringList Items(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+class LanguageSwitchTest : public MainFormFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFileInfo::exists(BuiltModule("ENG"))) << "the build puts the modules beside the executable";
+        CLanguageModules::Instance().SetExecutablePath(ExecutablePath());
+    }
+    void TearDown() override
+    {
+        about.reset();
+        form.reset();
+        CLanguageModules::Instance().Release();
+        CLanguageModules::Instance().SetExecutablePath(QString());
+    }
+
+    // Places a built module beside the test's executable under an extension.
+    void Install(const char* built, const char* asExtension)
+    {
+        const QString target = ExecutablePath() + QLatin1Char('.') + QLatin1String(asExtension);
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(BuiltModule(built), target));
+    }
+
+    void BuildWithAbout(const sim::SimProfile& profile = sim::SimProfile{})
+    {
+        about.reset();  // a child of the window Build replaces
+        Build(profile, false);
+        about = std::make_unique<TAboutForm>(form.get());
+        form->aboutForm = about.get();
+        form->show();
+    }
+
+    // The captions a person sees first, in one string so a failure shows all.
+    QString Captions()
+    {
+        return QStringList{ui().Datei1->title(), ui().Sprache1->title(), ui().Deutsch2->text(),
+                           ui().Deutsch1->text(), ui().Info1->text(),
+                           ui().PageControl1->tabText(ui().PageControl1->indexOf(ui().tsSettings)),
+                           ui().bSetRead->text(), ui().bMainConnect->text(), ui().cbReadR7TAuto->text(),
+                           ui().gbInfo->title(), ui().bSetFactSettings->text(), ui().Label6->text(),
+                           form->odPresets.filter}
+            .join(QStringLiteral(" | "));
+    }
+    QString MessageAfterBadInput()
+    {
+        dialogs.Clear();
+        ui().eSetSetpoint->setText(QStringLiteral("abc"));
+        form->eSetSetpointExit();
+        return dialogs.shown.isEmpty() ? QString() : dialogs.shown.front().caption + ": " + dialogs.shown.front().text;
+    }
+
+    std::unique_ptr<TAboutForm> about;
+};
+
+const QString kGermanCaptions = QStringLiteral(
+    "&Datei | &Sprache  | &Deutsch | &Englisch | &Info | Einstellungen | Lese Einstellungen | Verbinde mit ZORM42 | "
+    "ZORM42 automatisch auslesen | ZORM42 Info | Schaltausgang 1 auf Werkseinstellungen zurücksetzen | "
+    "Firmwareversion: | Konfigurations-Datei (*.ycnf)|*.ycnf|Alle Dateien (*.*)|*.*");
+const QString kEnglishCaptions = QStringLiteral(
+    "&File | &Language | &German | &English | &About | Settings | Read settings | Connect to ZORM42 | "
+    "Read ZORM42 automatically | ZORM42 Info | Reset switching output 1 to factory settings | "
+    "Firmware version: | Configuration file (*.ycnf)|*.ycnf|All files (*.*)|*.*");
+
+TEST_F(LanguageSwitchTest, EnglishAndBackToGerman)
+{
+    Install("ENG", "ENG");
+    Install("DEU", "DEU");
+    BuildWithAbout();
+    ASSERT_EQ(Captions(), kGermanCaptions);
+
+    form->Deutsch1Click();
+    EXPECT_EQ(Captions(), kEnglishCaptions);
+    EXPECT_EQ(Items(ui().cbSetMode), (QStringList{"", "Hysteresis, normally open", "Hysteresis, normally closed",
+                                                  "Window, normally open", "Window, normally closed"}));
+    EXPECT_EQ(Items(ui().cbSetUnit), (QStringList{"bar", "psi"}));
+    EXPECT_EQ(form->odFirmware.filter, "R7T firmware (*.hex)|*.hex|All files (*.*)|*.*");
+    EXPECT_EQ(form->windowTitle(), "ZORM42 Configurator");
+    // Messages are looked up when shown, so a later one is English too.
+    EXPECT_EQ(MessageAfterBadInput(), "Error: abc is not a numeric value.");
+
+    form->Deutsch2Click();
+    EXPECT_EQ(Captions(), kGermanCaptions);
+    EXPECT_EQ(Items(ui().cbSetMode)[1], "Hysteresefunktion, Schließer");
+    EXPECT_EQ(MessageAfterBadInput(), "Fehler: abc ist kein numerischer Wert.");
+}
+
+TEST_F(LanguageSwitchTest, TwoLetterModuleIsTheSecondTry)
+{
+    Install("ENG", "EN");
+    BuildWithAbout();
+    form->Deutsch1Click();
+    EXPECT_EQ(Captions(), kEnglishCaptions);
+    EXPECT_TRUE(CLanguageModules::Instance().CurrentFile().endsWith(QStringLiteral("zorm42-configurator.EN")));
+}
+
+TEST_F(LanguageSwitchTest, MissingModuleChangesNothingButTheRunTimeState)
+{
+    WriteIni("[Configurator]\nMode=FirmwareDownload\n");
+    Install("ENG", "ENG");  // no German module
+    BuildWithAbout();
+    form->Deutsch1Click();
+
+    // Leave the window in a state RefreshTexts puts back.
+    ui().PageControl1->setCurrentWidget(ui().tsFirmware);
+    ui().rbSetSwitch2->setChecked(true);
+    ASSERT_EQ(ui().bSetFactSettings->text(), "Reset switching output 2 to factory settings");
+    EXPECT_EQ(form->LoadNewResourceModule(kLocaleGerman), nullptr);
+
+    form->Deutsch2Click();
+    EXPECT_EQ(Captions(), kEnglishCaptions);  // still the module loaded last
+    EXPECT_EQ(ui().PageControl1->currentWidget(), ui().tsSettings);
+    EXPECT_TRUE(ui().rbSetSwitch1->isChecked());
+    EXPECT_TRUE(CLanguageModules::Instance().CurrentFile().endsWith(QStringLiteral(".ENG")));
+
+    // Without any module the window stays German.
+    CLanguageModules::Instance().Release();
+    QFile::remove(ExecutablePath() + ".ENG");
+    BuildWithAbout();
+    form->Deutsch1Click();
+    EXPECT_EQ(Captions(), kGermanCaptions);
+}
+
+TEST_F(LanguageSwitchTest, SameLanguageTwiceLoadsAgainAndReleasesTheEarlierCopy)
+{
+    Install("ENG", "ENG");
+    BuildWithAbout();
+    QPointer<QTranslator> first = form->LoadNewResourceModule(kLocaleEnglish);
+    ASSERT_FALSE(first.isNull());
+    form->ReinitializeForms();
+    form->RefreshTexts();
+
+    form->Deutsch1Click();
+    EXPECT_TRUE(first.isNull()) << "the earlier module is released";
+    ASSERT_NE(CLanguageModules::Instance().Current(), nullptr);
+    EXPECT_EQ(Captions(), kEnglishCaptions);
+    EXPECT_EQ(LoadStr(5100), "Error");
+}
+
+TEST_F(LanguageSwitchTest, TypedTextsAndChoicesStay)
+{
+    Install("ENG", "ENG");
+    Install("DEU", "DEU");
+    BuildWithAbout();
+    ui().eSetSetpoint->setText(QStringLiteral("4,5"));
+    ui().eSetResetDelay->setText(QStringLiteral("120"));
+    ui().cbSetMode->setCurrentIndex(3);
+    form->cbSetModeChange();
+    ui().cbReadR7TAuto->setChecked(false);
+
+    for (auto click : {&TMainForm::Deutsch1Click, &TMainForm::Deutsch2Click, &TMainForm::Deutsch1Click}) {
+        (form.get()->*click)();
+        EXPECT_EQ(ui().eSetSetpoint->text(), "4,5");
+        EXPECT_EQ(ui().eSetResetDelay->text(), "120");
+        EXPECT_EQ(ui().cbSetMode->currentIndex(), 3);
+        EXPECT_FALSE(ui().cbReadR7TAuto->isChecked());
+    }
+    // The point labels follow the chosen window function in the new language.
+    EXPECT_EQ(ui().lSP->text(), "Window high:");
+    EXPECT_EQ(ui().lRP->text(), "Window low:");
+}
+
+TEST_F(LanguageSwitchTest, AboutDialogFollowsTheLanguage)
+{
+    Install("ENG", "ENG");
+    Install("DEU", "DEU");
+    BuildWithAbout();
+    about->UpdateTexts();
+    const QString maker = QString::fromUtf8(kMakerName);
+    const auto texts = [&] {
+        return QStringList{about->windowTitle(), about->findChild<QLabel*>("lAppName")->text(),
+                           about->findChild<QLabel*>("lVersion")->text(),
+                           about->findChild<QLabel*>("lCopyright")->text()};
+    };
+    EXPECT_EQ(texts(), (QStringList{"Über...", "ZORM42 Configurator", "Version 1.06r1", "Hergestellt von " + maker}));
+
+    // Already filled: the open dialog changes at once, and again when shown.
+    form->Deutsch1Click();
+    EXPECT_EQ(texts(), (QStringList{"About...", "ZORM42 Configurator", "Version 1.06r1", "Made by " + maker}));
+    about->UpdateTexts();
+    EXPECT_EQ(texts(), (QStringList{"About...", "ZORM42 Configurator", "Version 1.06r1", "Made by " + maker}));
+    EXPECT_EQ(about->findChild<QPushButton*>("bAboutOk")->text(), "OK");
+
+    form->Deutsch2Click();
+    EXPECT_EQ(texts(), (QStringList{"Über...", "ZORM42 Configurator", "Version 1.06r1", "Hergestellt von " + maker}));
+}
+
+TEST_F(LanguageSwitchTest, StartUpPicksTheModuleOfTheUsersLocale)
+{
+    Install("ENG", "ENG");
+    Install("DEU", "DEU");
+    struct Case {
+        const char* locale;
+        const char* file;  // "" = built-in German
+    };
+    const Case cases[] = {
+        {"en_GB.UTF-8", ".ENG"}, {"de_DE", ".DEU"},
+        {"en_US", ""},  // ENU and EN are not there
+        {"C", ""},
+    };
+    for (const Case& c : cases) {
+        CLanguageModules::Instance().Release();
+        CLanguageModules::Instance().LoadForLocaleName(QString::fromLatin1(c.locale));
+        const QString file = CLanguageModules::Instance().CurrentFile();
+        if (*c.file == '\0')
+            EXPECT_TRUE(file.isEmpty()) << c.locale;
+        else
+            EXPECT_TRUE(file.endsWith(QLatin1String(c.file))) << c.locale << " " << file.toStdString();
+    }
+    // A window built after an English start comes up English.
+    CLanguageModules::Instance().Release();
+    CLanguageModules::Instance().LoadForLocaleName(QStringLiteral("en_GB"));
+    BuildWithAbout();
+    EXPECT_EQ(Captions(), kEnglishCaptions);
+}
+
+// Pictures for a person to look at: <build>/screenshots/*_en.png.
+TEST_F(LanguageSwitchTest, ScreenshotsInEnglish)
+{
+    WriteIni("[Configurator]\nMode=FirmwareDownload\n");
+    Install("ENG", "ENG");
+    BuildWithAbout();
+    form->Deutsch1Click();
+    ui().cbSetMode->setCurrentIndex(1);
+    QApplication::processEvents();
+
+    const QString folder = QStringLiteral(ZORM42_BUILD_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(form->grab().save(folder + "/main_window_en.png"));
+    ui().PageControl1->setCurrentWidget(ui().tsFirmware);
+    EXPECT_TRUE(form->grab().save(folder + "/main_window_firmware_en.png"));
+
+    about->UpdateTexts();
+    about->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(about->grab().save(folder + "/about_en.png"));
+    // Nothing of the About texts is cut off.
+    for (const char* name : {"lAppName", "lVersion", "lCopyright"}) {
+        const QLabel* label = about->findChild<QLabel*>(name);
+        EXPECT_GE(label->width(), label->sizeHint().width()) << name;
+    }
+    about->hide();
+}
+
+}  // namespace
