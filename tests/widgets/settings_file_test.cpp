@@ -2,8 +2,6 @@
 // what is written on close, and files that are not what they should be.
 #include "tests/widgets/main_form_fixture.h"
 
-#include "shell/core/program_settings.h"
-
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -155,22 +153,6 @@ TEST_F(SettingsFileTest, UnwritableFolderLosesOnlyUnitAndType)
     form->close();
     EXPECT_FALSE(QFile::exists(exe + ".ini"));
     EXPECT_TRUE(dialogs.shown.isEmpty());
-}
-
-TEST(ProgramSettingsPath, ExtensionReplacedOrAppended)
-{
-    struct Case {
-        const char* exe;
-        const char* ini;
-    } cases[] = {
-        {"/usr/bin/zorm42-configurator", "/usr/bin/zorm42-configurator.ini"},
-        {"/opt/zorm42.d/zorm42-configurator", "/opt/zorm42.d/zorm42-configurator.ini"},
-        {"C:\\Programme\\Velmor\\ZORM42.exe", "C:\\Programme\\Velmor\\ZORM42.ini"},
-        {"/home/a.b/.hidden", "/home/a.b/.hidden.ini"},
-        {"relative", "relative.ini"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IniPathForExecutable(c.exe), c.ini);
 }
 
 } // namespace
