@@ -1,0 +1,150 @@
+// Switching the pressure unit, and restoring an output's factory settings,
+// on the default simulated sensor (0 to 10.0 bar, one decimal).
+#include "tests/widgets/main_form_fixture.h"
+
+namespace {
+
+class UnitsTest : public MainFormFixture {
+protected:
+    void SetUp() override
+    {
+        Build();
+        Connect();
+        dialogs.Clear();
+    }
+    void Choose(const char* unit)
+    {
+        ui().cbSetUnit->setCurrentText(unit);
+        form->cbSetUnitChange();
+    }
+};
+
+TEST_F(UnitsTest, RoundTripGoesThroughTheFieldTexts)
+{
+    const auto output2 = form->settings[1];
+    Choose("psi");
+    EXPECT_DOUBLE_EQ(form->settings[0].switchPoint, 72.51886885);
+    EXPECT_EQ(ui().eSetSetpoint->text(), "72.5");
+    EXPECT_EQ(form->r7tData.rangeMax, 10.0 * 14.50377377);
+    EXPECT_EQ(ui().lMainPresRange->text(), "0.0...145.0"); // no blanks after a switch
+    for (QLabel* l : {ui().lSetUnit, ui().lMainPresUnit, ui().lMainPresUnitCur})
+        EXPECT_EQ(l->text(), "psi");
+    // The other output is multiplied at full precision.
+    EXPECT_DOUBLE_EQ(form->settings[1].switchPoint, output2.switchPoint * 14.50377377);
+    EXPECT_EQ(form->settings[1].switchDelay, output2.switchDelay); // delays never change
+
+    Choose("bar");
+    EXPECT_NEAR(form->settings[0].switchPoint, 4.998699038588216, 1e-12); // 72.5 psi
+    EXPECT_EQ(ui().eSetSetpoint->text(), "5.0");
+    EXPECT_EQ(form->r7tData.rangeMin, 0.0); // copied back, not multiplied
+    EXPECT_EQ(form->r7tData.rangeMax, 10.0);
+    EXPECT_EQ(form->currentUnit, "bar");
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+
+    // What reaches the sensor is the 5.0 the field shows.
+    sensor->ClearWriteLog();
+    form->bSetWriteClick();
+    EXPECT_EQ(sensor->CurrentSettings(1).switchPoint, 6000);
+}
+
+TEST_F(UnitsTest, FieldTextsDecideForTheSelectedOutput)
+{
+    ui().eSetSetpoint->setText("6,0"); // typed, not yet checked
+    ui().eSetResetpoint->setText("oops");
+    const double heldReset = form->settings[0].resetPoint;
+    Choose("psi");
+    EXPECT_DOUBLE_EQ(form->settings[0].switchPoint, 6.0 * 14.50377377);
+    // Unreadable: the message, and the held value converted like every other point.
+    EXPECT_EQ(dialogs.Texts(),
+              QStringList{"oops ist kein numerischer Wert.\nEs wurden keine neuen Daten vom ZORM42 übernommen."});
+    EXPECT_DOUBLE_EQ(form->settings[0].resetPoint, heldReset * 14.50377377);
+
+    ui().eSetSetpoint->setText("");
+    Choose("bar");
+    EXPECT_EQ(form->settings[0].switchPoint, kNoPoint);
+    EXPECT_EQ(ui().eSetSetpoint->text(), "");
+}
+
+TEST_F(UnitsTest, SameUnitConvertsNothingButRefreshes)
+{
+    ui().eSetSetpoint->setText("9.9");
+    Choose("bar");
+    EXPECT_EQ(form->settings[0].switchPoint, 5.0);
+    EXPECT_EQ(ui().eSetSetpoint->text(), "5.0");
+    EXPECT_EQ(ui().lMainPresRange->text(), "0.0...10.0");
+}
+
+class FactorySettingsTest : public MainFormFixture {
+protected:
+    void SetUp() override
+    {
+        Build();
+        Connect();
+        sensor->ClearWriteLog();
+        dialogs.Clear();
+    }
+};
+
+TEST_F(FactorySettingsTest, NoSendsNothing)
+{
+    dialogs.answers = {false};
+    form->bSetFactSettingsClick();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Question);
+    EXPECT_EQ(dialogs.shown[0].caption, "Werkseinstellungen laden");
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Werkseinstellungen laden?\nDie bisherigen Einstellungen werden überschrieben!");
+    EXPECT_TRUE(sensor->WriteLog().empty());
+    EXPECT_EQ(State(), SessionState());
+}
+
+TEST_F(FactorySettingsTest, YesCopiesTheFactoryBlockWithOneChecksumUpdate)
+{
+    form->settings[1].switchPoint = 3.3; // typed for output 2, not written
+    dialogs.answers = {true};
+    form->bSetFactSettingsClick();
+    EXPECT_EQ(dialogs.Texts().size(), 1); // the question only
+    int writes = 0, checksums = 0;
+    for (const auto& chunk : sensor->WriteLog()) {
+        writes += chunk.bytes[0] == ')';
+        checksums += chunk.bytes[0] == 'A';
+    }
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(checksums, 1);
+    const auto now = sensor->CurrentSettings(1);
+    EXPECT_EQ(now.switchPoint, 8000);
+    EXPECT_EQ(now.resetPoint, 7000);
+    EXPECT_EQ(now.switchDelay, 0);
+    EXPECT_EQ(ui().eSetSetpoint->text(), "7.0");
+    EXPECT_EQ(ui().eSetResetpoint->text(), "6.0");
+    EXPECT_EQ(ui().eSetSetDelay->text(), "0");
+    EXPECT_EQ(form->settings[1].switchPoint, 3.3);
+    EXPECT_EQ(State(), SessionState());
+}
+
+TEST_F(FactorySettingsTest, FailuresGiveTheirMessage)
+{
+    struct Case {
+        char command;
+        const char* message;
+    } cases[] = {
+        {'%', "Fehler beim Lesen der Werkseinstellungen."},
+        {')', "Fehler beim Schreiben der Werkseinstellungen."},
+        {'A', "Fehler beim Schreiben der Werkseinstellungen."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        SetUp();
+        const auto held = form->settings;
+        sensor->Faults().onlyCommand = static_cast<std::uint8_t>(c.command);
+        sensor->Faults().noAnswer = true;
+        dialogs.answers = {true};
+        form->bSetFactSettingsClick();
+        EXPECT_EQ(dialogs.Texts().value(1), c.message);
+        EXPECT_EQ(form->settings, held);
+        EXPECT_EQ(ui().eSetSetpoint->text(), "5.0");
+        EXPECT_EQ(State(), SessionState());
+    }
+}
+
+} // namespace
