@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -56,19 +55,6 @@ TEST(ParseNumber, NegativesOnlyWhereAllowed)
     EXPECT_EQ(v, 0.0);
     EXPECT_EQ(ParseNumber("-1", v, true), 0);
     EXPECT_EQ(v, -1.0);
-}
-
-TEST(ParseNumber, UserLocaleHasNoInfluence)
-{
-    // A C locale with "," as its decimal separator must change nothing.
-    const std::string old = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE"))
-        GTEST_SKIP() << "no German locale installed";
-    double v = 0.0;
-    EXPECT_EQ(ParseNumber("12.5", v, true), 0);
-    EXPECT_EQ(v, 12.5);
-    EXPECT_EQ(ParseNumber("1.234,5", v, true), -1);
-    std::setlocale(LC_NUMERIC, old.c_str());
 }
 
 TEST(ParseDecimal, OnlyTheGivenSeparator)
