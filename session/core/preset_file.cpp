@@ -136,8 +136,11 @@ bool LoadForUpdate(const std::string& path, IniStore& ini, bool replaceForeign)
         return false;
     // One that opens but is not an INI file of ours (binary, oversized) is
     // replaced: the user picked it and agreed to overwrite it.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return false;
     std::ifstream probe(path, std::ios::binary);
-    return probe.is_open() && std::filesystem::is_regular_file(path);
+    return probe.is_open();
 }
 
 } // namespace
