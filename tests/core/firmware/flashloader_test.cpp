@@ -169,6 +169,26 @@ TEST(FlashloaderEnter, WithoutAdapterNothingIsReached)
     EXPECT_EQ(neverOpened.LeaveBootloader(), 0);
 }
 
+TEST(FlashloaderEnter, HandshakeWithoutConfirmationIsNotEntered)
+{
+    // The confirmation byte is lost on the line: the handshake was answered,
+    // but 0xAA never follows.
+    Rig rig;
+    auto lossy = std::make_shared<d2xx::D2xxTable>(*rig.table);
+    lossy->Write = [inner = rig.table->Write](d2xx::FT_HANDLE h, const void* buffer, d2xx::DWORD n,
+                                              d2xx::DWORD* written) {
+        const std::uint8_t garbled = 0x00;
+        if (n == 1 && *static_cast<const std::uint8_t*>(buffer) == 0xA5)
+            return inner(h, &garbled, n, written);
+        return inner(h, buffer, n, written);
+    };
+    CFlashloader loader(lossy, rig.clock);
+    ASSERT_EQ(loader.Open("Setup_Interface", 1200), 0);
+    EXPECT_EQ(loader.EnterBootloader(0), flash_code::NotSent);
+    EXPECT_FALSE(rig.device->InBootloader());
+    loader.LeaveBootloader();
+}
+
 TEST(FlashloaderInfo, RevisionSignatureAndPartName)
 {
     struct Case {
