@@ -1,0 +1,101 @@
+// The window frame: run-time captions, logos, the simulator note, dialog
+// filters, and what RefreshTexts sets again.
+#include "tests/widgets/main_form_fixture.h"
+
+#include "shell/maker.h"
+
+#include <QDesktopServices>
+#include <QMenu>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class MainWindowTest : public MainFormFixture {};
+
+TEST_F(MainWindowTest, CaptionsLogosAndFilters)
+{
+    Build();
+    EXPECT_EQ(form->windowTitle(), "ZORM42 Configurator");
+    EXPECT_EQ(ui().bMainConnect->text(), "Verbinde mit ZORM42");
+    EXPECT_TRUE(ui().bMainConnect->font().bold());
+    EXPECT_EQ(ui().cbReadR7TAuto->text(), "ZORM42 automatisch auslesen");
+    EXPECT_TRUE(ui().cbReadR7TAuto->isChecked());
+    EXPECT_EQ(ui().gbInfo->title(), "ZORM42 Info");
+    EXPECT_EQ(ui().bSetFactSettings->text(), "Schaltausgang 1 auf Werkseinstellungen zurücksetzen");
+    EXPECT_EQ(ui().cbSetMode->count(), 5);
+    EXPECT_EQ(ui().cbSetMode->itemText(0), "");
+    EXPECT_EQ(ui().cbSetMode->itemText(4), "Fensterfunktion, Öffner");
+    EXPECT_EQ(ui().Sprache1->title(), "&Sprache ");
+    EXPECT_TRUE(ui().Sprache1->isEnabled());
+    EXPECT_EQ(State(), NoSessionState());
+
+    EXPECT_TRUE(ui().ImageVelmor->isVisible());
+    EXPECT_FALSE(ui().ImageBRX->isVisible());
+    EXPECT_FALSE(ui().ImageKL->isVisible());
+    EXPECT_EQ(ui().ImageVelmor->toolTip(), QString::fromUtf8(kMakerUrl));
+
+    ASSERT_NE(form->simulatorNote, nullptr);
+    EXPECT_EQ(form->simulatorNote->text(), "Simulierter Sensor – kein echtes Gerät");
+    EXPECT_TRUE(form->simulatorNote->isVisible());
+
+    EXPECT_EQ(form->odFirmware.filter, "R7T Firmware (*.hex)|*.hex|Alle Dateien (*.*)|*.*");
+    EXPECT_EQ(form->odPresets.filter, "Konfigurations-Datei (*.ycnf)|*.ycnf|Alle Dateien (*.*)|*.*");
+    EXPECT_EQ(form->sdPresets.filter, form->odPresets.filter);
+    EXPECT_EQ(form->sdPresets.defaultSuffix, "ycnf");
+    EXPECT_TRUE(form->odPresets.acceptMissingFile);
+
+    EXPECT_EQ(TMainForm::HexByteText(0x0A), "0A");
+    EXPECT_EQ(TMainForm::HexDigitText(16), "X");
+}
+
+TEST_F(MainWindowTest, NoSimulatorNoteOnRealHardware)
+{
+    form = std::make_unique<TMainForm>(MainFormContext{AdapterProvider{}, clock, dialogs, ExecutablePath()});
+    form->show();
+    EXPECT_EQ(form->simulatorNote, nullptr);
+    EXPECT_TRUE(ui().StatusBar->currentMessage().isEmpty());
+}
+
+TEST_F(MainWindowTest, LogoClickOpensTheMakersSite)
+{
+    Build();
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    QTest::mouseClick(ui().ImageVelmor, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("https");
+    EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl(QString::fromUtf8(kMakerUrl))});
+}
+
+TEST_F(MainWindowTest, RefreshTextsSetsTheStartStatesAgain)
+{
+    WriteIni("[Configurator]\nMode=FirmwareDownload\n");
+    Build();
+    ui().cbReadR7TAuto->setChecked(false);
+    form->settings[0].switchPoint = 1.5;
+    ui().rbSetSwitch2->setChecked(true);
+    ui().rbSetSwitch2->setEnabled(false);
+    ui().PageControl1->setCurrentWidget(ui().tsFirmware);
+    form->currentUnit = "kPa";
+
+    form->RefreshTexts();
+    EXPECT_TRUE(ui().rbSetSwitch1->isChecked());
+    EXPECT_TRUE(ui().rbSetSwitch2->isEnabled());
+    EXPECT_EQ(ui().eSetSetpoint->text(), "2");  // output 1's held value, no decimals known yet
+    EXPECT_EQ(ui().bSetFactSettings->text(), "Schaltausgang 1 auf Werkseinstellungen zurücksetzen");
+    EXPECT_EQ(ui().PageControl1->currentWidget(), ui().tsSettings);
+    EXPECT_EQ(form->currentUnit, "bar");
+    EXPECT_EQ(State(), NoSessionState());
+}
+
+} // namespace
+
+#include "main_window_test.moc"
