@@ -3,6 +3,7 @@
 #include "session/core/parse_number.h"
 #include "session/core/pressure_units.h"
 #include "shell/core/ini_store.h"
+#include "shell/core/program_settings.h"
 
 #include <charconv>
 #include <cmath>
@@ -210,6 +211,6 @@ bool StorePresetPath(const std::string& iniPath, const std::string& presetPath)
     // window saves its unit on closing.
     if (!LoadForUpdate(iniPath, ini, false))
         return false;
-    ini.Set("Configurator", "PathPresets", presetPath);
+    ini.Set(kSettingsSection, kKeyPresetPath, presetPath);
     return ini.SaveAtomic(iniPath);
 }

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <limits>
 
-// Without a 64-bit mantissa in long double (for example where long double is
-// just a double) the counts would differ from those of the sensors already
-// configured; refuse to build rather than compute them differently.
-static_assert(std::numeric_limits<long double>::digits >= 64,
-              "PressureToCounts needs a long double with at least a 64-bit mantissa");
+// The counts must come from exactly a 64-bit mantissa. Where long double is
+// just a double they differ (5.05 bar gives 6050), and so they do where it is
+// a 113-bit quad (0.039 bar on the range 0 to 10 bar with counts 1000 to
+// 11000 gives 1038 instead of 1039). Refuse to build rather than configure
+// sensors differently from those already in the field.
+static_assert(std::numeric_limits<long double>::radix == 2
+                  && std::numeric_limits<long double>::digits == 64,
+              "PressureToCounts needs the 80-bit extended long double (64-bit mantissa)");
 
 std::optional<std::int32_t> PressureToCounts(double v, double rangeMin, double rangeMax,
                                              std::uint16_t rawMin, std::uint16_t rawMax)

@@ -16,7 +16,8 @@ TEST(PressureToCounts, ExtendedPrecisionOnTheWorkedRange)
 {
     // Range 0 to 10 bar on counts 1000 to 11000.
     const CountCase cases[] = {
-        {5.05, 6049}, // double arithmetic would give 6050
+        {5.05, 6049},  // double arithmetic would give 6050
+        {0.039, 1039}, // a 113-bit long double would give 1038
         {5.0, 6000},  {4.5, 5500}, {0.0, 1000}, {10.0, 11000}, {-0.05, 949}, {10.5, 11500},
     };
     for (const auto& c : cases)
