@@ -46,10 +46,8 @@ void TMainForm::changeEvent(QEvent* event)
         ui->cbReadR7TAuto->setText(LoadStr(5650) + kProductName + LoadStr(5651));
         ui->gbInfo->setTitle(kProductName + QStringLiteral(" Info"));
         ui->bSetFactSettings->setText(LoadStr(SelectedOutput() == 0 ? 5520 : 5530));
-        const int mode = ui->cbSetMode->currentIndex();
-        const bool window = mode == 3 || mode == 4;
-        ui->lSP->setText(LoadStr(window ? 5590 : 5570) + QStringLiteral(":"));
-        ui->lRP->setText(LoadStr(window ? 5600 : 5580) + QStringLiteral(":"));
+        // The point labels name the chosen switching function's points.
+        cbSetModeChange();
         SetRunTimeTexts();
     }
     QMainWindow::changeEvent(event);

@@ -51,10 +51,6 @@ public:
     // CRC-16/ARC step (reflected polynomial 0xA001, no final XOR).
     static std::uint16_t Crc16ArcStep(std::uint16_t crc, std::uint8_t byte);
 
-    // For tests and diagnostics.
-    const std::array<std::uint8_t, kRxSize>& ReceiveBuffer() const { return rx_; }
-    CFTDI_MRT* Adapter() { return adapter_.get(); }
-
 private:
     std::uint16_t Exchange(std::size_t sendCount, std::size_t receiveCount);
     void FlushInput();

@@ -47,7 +47,7 @@
         <source>Öffnen der Schnittstelle zum Setup-Interface fehlgeschlagen.
 </source>
         <comment>5270</comment>
-        <translation>Failed to open the port of the setup interface.
+        <translation>Failed to open the connection to the setup interface.
 </translation>
     </message>
     <message>

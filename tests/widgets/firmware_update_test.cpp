@@ -167,6 +167,27 @@ TEST_F(FirmwareUpdateTest, CrcMismatchIsReported)
               kConnected + kRevision + kFlashing + QStringLiteral("CRC-Fehler nach Flashen aufgetreten.\n") + kEnd);
 }
 
+TEST_F(FirmwareUpdateTest, FailedInformationReadSkipsTheFlashing)
+{
+    // The revision request reaches the bootloader as an unknown command, so
+    // its answer lacks the closing 0xAA.
+    BuildWith([](d2xx::D2xxTable& table) {
+        table.Write = [inner = table.Write](d2xx::FT_HANDLE h, const void* b, d2xx::DWORD n, d2xx::DWORD* w) {
+            const auto* bytes = static_cast<const std::uint8_t*>(b);
+            if (n == 2 && bytes[0] == 0xA5 && bytes[1] == 0x00) {
+                const std::uint8_t unknown[] = {0xA5, 0x0F};
+                return inner(h, unknown, n, w);
+            }
+            return inner(h, b, n, w);
+        };
+    });
+    EXPECT_EQ(Update(hexPath), kConnected + QStringLiteral("Fehler beim EEPROM-Lesen des ZORM42.\n") + kEnd);
+    for (const auto& chunk : sensor->WriteLog())
+        EXPECT_FALSE(chunk.bytes.size() >= 2 && chunk.bytes[0] == 0xA5 && chunk.bytes[1] == 0x04);
+    EXPECT_FALSE(sensor->AdapterOpen());
+    EXPECT_EQ(Controls(), kIdle);
+}
+
 TEST_F(FirmwareUpdateTest, OpenSessionIsEndedFirst)
 {
     Build();
