@@ -122,6 +122,49 @@ TEST_F(FactorySettingsTest, YesCopiesTheFactoryBlockWithOneChecksumUpdate)
     EXPECT_EQ(State(), SessionState());
 }
 
+// Output 2 is reset from its own factory block (0xC0), and the tool makes no
+// availability check of its own: on a one-output sensor the request goes out
+// and it is the sensor that refuses it.
+TEST_F(FactorySettingsTest, Output2FromItsFactoryBlock)
+{
+    ui().cbReadR7TAuto->setChecked(false); // output 2 chosen without reading it
+    ui().rbSetSwitch2->setChecked(true);
+    dialogs.Clear();
+    dialogs.answers = {true};
+    form->bSetFactSettingsClick();
+    EXPECT_EQ(dialogs.Texts().size(), 1) << dialogs.Texts().join(" | ").toStdString();
+    const auto now = sensor->CurrentSettings(2);
+    EXPECT_EQ(now.mode, 3);
+    EXPECT_EQ(now.switchPoint, 8500);
+    EXPECT_EQ(now.resetPoint, 2500);
+    EXPECT_EQ(sensor->CurrentSettings(1).switchPoint, 6000); // output 1 untouched
+    EXPECT_EQ(ui().eSetSetpoint->text(), "7.5");
+    EXPECT_EQ(ui().lSP->text(), "Fenster High:");
+
+    sim::SimProfile p;
+    p.typeCode = "RM31";
+    p.output2Blocks = sim::Output2Blocks::Programmed;
+    Build(p);
+    Connect();
+    ui().cbReadR7TAuto->setChecked(false);
+    ui().rbSetSwitch2->setChecked(true);
+    const auto held = form->settings;
+    dialogs.Clear();
+    dialogs.answers = {true};
+    sensor->ClearWriteLog();
+    form->bSetFactSettingsClick();
+    std::vector<std::vector<std::uint8_t>> sent;
+    for (const auto& chunk : sensor->WriteLog())
+        sent.push_back(chunk.bytes);
+    const std::vector<std::vector<std::uint8_t>> expected = {
+        {0x25, 0x0B, 0xC0, 0x00, 0x10},
+        {0x29, 0x02, 0x03, 0x21, 0x34, 0x09, 0xC4, 0x00, 0x00, 0x00, 0x00, 0xB0}};
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(dialogs.Texts().value(1), "Fehler beim Schreiben der Werkseinstellungen.");
+    EXPECT_EQ(form->settings, held);
+    EXPECT_EQ(State(), SessionState());
+}
+
 TEST_F(FactorySettingsTest, FailuresGiveTheirMessage)
 {
     struct Case {
