@@ -48,14 +48,14 @@ void TMainForm::ConnectSession()
     // first next time.
     outputType = (type == kTypeNpn) ? QStringLiteral("NPN") : QStringLiteral("PNP");
     if (connectResult != 0) {
-        // A failed Connect has already dropped the line itself.
-        comDs.Close();
         switch (connectResult) {
         case protocol_code::NoReply: ShowError(LoadStr(5200)); break;
         case protocol_code::EchoOnly: ShowError(LoadStr(5255) + kProductName + QStringLiteral(".")); break;
         case protocol_code::BadChecksum: ShowError(LoadStr(5660)); break;
         default: ShowError(LoadStr(5250) + kProductName + QStringLiteral(".")); break;
         }
+        // A failed Connect has already dropped the line itself.
+        comDs.Close();
         ConnectFailed();
         return;
     }

@@ -70,7 +70,8 @@ TEST_F(ConnectTest, RangeTextFollowsDecimalsAndUnit)
 }
 
 // Every way a connection can fail ends in the state without a session, with
-// exactly one message, the panel untouched and the adapter closed again.
+// exactly one message, the panel untouched and the adapter closed again: a
+// refused Connect while its message is open, a refused sensor before.
 TEST_F(ConnectTest, FailuresEndWithoutSessionAndOneMessage)
 {
     struct Case {
@@ -78,28 +79,32 @@ TEST_F(ConnectTest, FailuresEndWithoutSessionAndOneMessage)
         std::function<void(sim::SimProfile&, sim::SimFaults&)> setup;
         const char* message;
         int adapterOpen;
+        bool openDuringMessage;
         // The type tried first; a fault shows in the result only on the
         // sensor's own type, which Connect tries last when the other comes first.
         QByteArray ini = "[Configurator]\nType=NPN\n";
     } cases[] = {
-        {"no adapter", [](auto&, auto& f) { f.noAdapter = true; }, "Keine Verbindung zum Setup-Interface.", 0},
+        {"no adapter", [](auto&, auto& f) { f.noAdapter = true; }, "Keine Verbindung zum Setup-Interface.", 0, false},
         {"adapter held elsewhere", [](auto&, auto& f) { f.alreadyOpen = true; },
-         "Keine Verbindung zum Setup-Interface.", 0},
+         "Keine Verbindung zum Setup-Interface.", 0, false},
         {"only another description", [](auto& p, auto&) { p.adapterDescription = "setup_interface"; },
-         "Keine Verbindung zum Setup-Interface.", 0},
-        {"line dead", [](auto&, auto& f) { f.silentLine = true; }, "Keine Verbindung zum Setup-Interface.", 1},
-        {"sensor silent", [](auto&, auto& f) { f.noAnswer = true; }, "Keine Antwort von ZORM42.", 1},
-        {"checksum", [](auto&, auto& f) { f.badChecksum = true; }, "Datenübertragungsfehler.", 1},
-        {"refused", [](auto&, auto& f) { f.refuseWith = 0x09; }, "Fehler beim Verbinden mit ZORM42.", 1},
+         "Keine Verbindung zum Setup-Interface.", 0, false},
+        {"line dead", [](auto&, auto& f) { f.silentLine = true; }, "Keine Verbindung zum Setup-Interface.", 1,
+         true},
+        {"sensor silent", [](auto&, auto& f) { f.noAnswer = true; }, "Keine Antwort von ZORM42.", 1, true},
+        {"checksum", [](auto&, auto& f) { f.badChecksum = true; }, "Datenübertragungsfehler.", 1, true},
+        {"refused", [](auto&, auto& f) { f.refuseWith = 0x09; }, "Fehler beim Verbinden mit ZORM42.", 1, true},
         {"memory refused",
          [](auto&, auto& f) {
              f.onlyCommand = '%';
              f.refuseWith = 0x03;
          },
-         "Fehler beim EEPROM-Lesen des ZORM42.", 1},
-        {"unknown type", [](auto& p, auto&) { p.typeCode = "XXXX"; }, "Ungültiger Typ.", 1},
-        {"not calibrated", [](auto& p, auto&) { p.calibrated = false; }, "ZORM42 ist nicht abgeglichen.", 1},
-        {"range ends on one count", [](auto& p, auto&) { p.rawMax = p.rawMin; }, "ZORM42 ist nicht abgeglichen.", 1},
+         "Fehler beim EEPROM-Lesen des ZORM42.", 1, false},
+        {"unknown type", [](auto& p, auto&) { p.typeCode = "XXXX"; }, "Ungültiger Typ.", 1, false},
+        {"not calibrated", [](auto& p, auto&) { p.calibrated = false; }, "ZORM42 ist nicht abgeglichen.", 1,
+         false},
+        {"range ends on one count", [](auto& p, auto&) { p.rawMax = p.rawMin; }, "ZORM42 ist nicht abgeglichen.",
+         1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,8 +115,12 @@ TEST_F(ConnectTest, FailuresEndWithoutSessionAndOneMessage)
         WriteIni(c.ini);
         Build(p);
         sensor->Faults() = f;
+        bool openDuringMessage = false;
+        dialogs.whileOpen = [&](const Shown&) { openDuringMessage = sensor->AdapterOpen(); };
         Click();
+        dialogs.whileOpen = nullptr;
         EXPECT_EQ(State(), NoSessionState());
+        EXPECT_EQ(openDuringMessage, c.openDuringMessage);
         ASSERT_EQ(dialogs.shown.size(), 1);
         EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Error);
         EXPECT_EQ(dialogs.shown[0].caption, "Fehler");
