@@ -90,6 +90,25 @@ TEST_F(WriteSettingsTest, TypedValuesAreStoredShownAndWritten)
     EXPECT_EQ(ui().lSP->text(), "Fenster High:");
 }
 
+TEST_F(WriteSettingsTest, Output2IsReadAndWrittenAsItself)
+{
+    ui().rbSetSwitch2->setChecked(true); // auto-read: reads output 2
+    dialogs.Clear();
+    sensor->ClearWriteLog();
+    Fill("6.0", "2.0", "10", "20", 3);
+    form->bSetWriteClick();
+    ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.Texts().join(" | ").toStdString();
+    EXPECT_EQ(Hex(sensor->WriteLog().front().bytes), "25 0B B0 00 20"); // the block at 0xB0
+    const auto written = sensor->CurrentSettings(2);
+    EXPECT_EQ(written.mode, 2);
+    EXPECT_EQ(written.switchPoint, 7000);
+    EXPECT_EQ(written.resetPoint, 3000);
+    EXPECT_EQ(written.switchDelay, 10);
+    EXPECT_EQ(written.resetDelay, 20);
+    EXPECT_EQ(sensor->CurrentSettings(1).switchPoint, 6000); // output 1 untouched
+    EXPECT_EQ(form->settings[1], (SwitchSettings{2, 6.0, 2.0, 10, 20}));
+}
+
 // Each refusal shows its message(s), sends nothing but the block read, keeps
 // the held values and gives the buttons and the timer back.
 TEST_F(WriteSettingsTest, RefusalsShowTheirMessageAndWriteNothing)
