@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
