@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <QWidget>
@@ -25,7 +26,34 @@ std::unique_ptr<QTranslator> LoadModuleFile(const QString& path)
     return module;
 }
 
+// The two-letter language of a module abbreviation ("DEU" -> "de").
+QString LanguageOf(const std::string& abbreviation)
+{
+    return QString::fromStdString(abbreviation.substr(0, 2)).toLower();
+}
+
 }  // namespace
+
+void CLanguageModules::FollowToolkitLanguage(const QString& language)
+{
+    // Qt's own texts (the Yes/No/OK buttons of message boxes, the file
+    // dialogs) come from Qt's catalogue of that language when it is
+    // installed; English is built into Qt.
+    if (language == toolkitLanguage_)
+        return;
+    toolkitLanguage_ = language;
+    if (toolkit_) {
+        QCoreApplication::removeTranslator(toolkit_.get());
+        toolkit_.reset();
+    }
+    if (language == QStringLiteral("en"))
+        return;
+    auto catalogue = std::make_unique<QTranslator>();
+    if (catalogue->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(catalogue.get());
+        toolkit_ = std::move(catalogue);
+    }
+}
 
 CLanguageModules& CLanguageModules::Instance()
 {
@@ -67,6 +95,7 @@ QTranslator* CLanguageModules::LoadAbbreviation(const std::string& abbreviation)
             QCoreApplication::removeTranslator(current_.get());
         current_ = std::move(module);
         currentFile_ = file;
+        FollowToolkitLanguage(LanguageOf(abbreviation));
         // Installing and removing queue a language-change event for every
         // window. The windows are re-read in place on purpose instead (the
         // caller decides when), and a late queued event would undo the
@@ -79,9 +108,9 @@ QTranslator* CLanguageModules::LoadAbbreviation(const std::string& abbreviation)
 
 void CLanguageModules::Release()
 {
-    if (!current_)
-        return;
-    QCoreApplication::removeTranslator(current_.get());
+    if (current_)
+        QCoreApplication::removeTranslator(current_.get());
+    FollowToolkitLanguage(QStringLiteral("de"));
     QCoreApplication::removePostedEvents(nullptr, QEvent::LanguageChange);
     current_.reset();
     currentFile_.clear();
@@ -89,7 +118,9 @@ void CLanguageModules::Release()
 
 void LoadStartupLanguageModule()
 {
-    CLanguageModules::Instance().LoadForLocaleName(QLocale::system().name());
+    CLanguageModules& modules = CLanguageModules::Instance();
+    if (!modules.LoadForLocaleName(QLocale::system().name()))
+        modules.FollowToolkitLanguage(QStringLiteral("de"));  // the built-in texts are German
 }
 
 void RetranslateOpenWindows()

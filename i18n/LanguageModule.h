@@ -35,6 +35,9 @@ public:
     QString CurrentFile() const { return currentFile_; }
     // Returns to the built-in texts (used at program end and by tests).
     void Release();
+    // Makes Qt's own dialog texts follow the interface language ("de", "en").
+    void FollowToolkitLanguage(const QString& language);
+    QString ToolkitLanguage() const { return toolkitLanguage_; }
 
 private:
     CLanguageModules() = default;
@@ -43,6 +46,8 @@ private:
     QString executablePath_;
     std::unique_ptr<QTranslator> current_;
     QString currentFile_;
+    std::unique_ptr<QTranslator> toolkit_;
+    QString toolkitLanguage_;
 };
 
 // Start-up: the module for the user's locale by the same file-name rule;

@@ -3,7 +3,7 @@
 # Quick when everything is already there.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config
-      qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins
+      qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins
       libsimpleini-dev libftdi1-dev libusb-1.0-0-dev
       libgtest-dev libgmock-dev googletest
       fonts-dejavu-core)

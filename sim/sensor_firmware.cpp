@@ -84,8 +84,10 @@ std::vector<std::uint8_t> SensorFirmware::Frame(std::uint8_t header, const std::
                                                 std::uint8_t status)
 {
     std::vector<std::uint8_t> out;
+    out.reserve(data.size() + 3);
     out.push_back(header);
-    out.insert(out.end(), data.begin(), data.end());
+    for (std::uint8_t b : data)
+        out.push_back(b);
     out.push_back(status);
     std::uint8_t sum = 0;
     for (std::uint8_t b : out)

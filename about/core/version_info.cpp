@@ -74,7 +74,7 @@ std::string ReformatFileVersion(const std::string& fileVersion)
         return s;
     s[releaseDot] = 'r';
     if (releaseDot >= 2 && s[releaseDot - 2] == '.')
-        s.insert(releaseDot - 1, "0");
+        s.insert(s.begin() + static_cast<std::ptrdiff_t>(releaseDot - 1), '0');
     return s;
 }
 

@@ -54,10 +54,10 @@ bool ParseFloat(const std::string& text, const std::string& separator, double& v
         return ParseDecimal(text, '.', v);
     if (text.find('.') != std::string::npos)
         return false;
-    std::string t = text;
-    const auto at = t.find(separator);
-    if (at != std::string::npos)
-        t.replace(at, separator.size(), ".");
+    const auto at = text.find(separator);
+    if (at == std::string::npos)
+        return ParseDecimal(text, '.', v);
+    const std::string t = text.substr(0, at) + '.' + text.substr(at + separator.size());
     return ParseDecimal(t, '.', v);
 }
 

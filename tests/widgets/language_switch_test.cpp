@@ -110,11 +110,15 @@ TEST_F(LanguageSwitchTest, EnglishAndBackToGerman)
     EXPECT_EQ(form->windowTitle(), "ZORM42 Configurator");
     // Messages are looked up when shown, so a later one is English too.
     EXPECT_EQ(MessageAfterBadInput(), "Error: abc is not a numeric value.");
+    // Qt's own button texts (the factory-reset question) follow the language.
+    const auto yesText = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+    EXPECT_EQ(yesText(), "&Yes");
 
     form->Deutsch2Click();
     EXPECT_EQ(Captions(), kGermanCaptions);
     EXPECT_EQ(Items(ui().cbSetMode)[1], "Hysteresefunktion, Schließer");
     EXPECT_EQ(MessageAfterBadInput(), "Fehler: abc ist kein numerischer Wert.");
+    EXPECT_EQ(yesText(), "&Ja");
 }
 
 TEST_F(LanguageSwitchTest, TwoLetterModuleIsTheSecondTry)
