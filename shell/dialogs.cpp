@@ -3,6 +3,7 @@
 #include "shell/core/file_filter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -53,7 +54,10 @@ QString RunFileDialog(QWidget* parent, const FileDialogOptions& o, QFileDialog::
         dialog.selectNameFilter(filters.first());
     if (!o.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(o.defaultSuffix);
-    if (!o.directory.isEmpty()) {
+    // A start folder from another system (the default "C:\" on Linux) is
+    // not a path here: start in the dialog's own folder instead of putting
+    // the text into the file-name box.
+    if (!o.directory.isEmpty() && QDir::isAbsolutePath(o.directory)) {
         const QFileInfo info(o.directory);
         if (info.isDir()) {
             dialog.setDirectory(info.absoluteFilePath());
