@@ -8,6 +8,7 @@
 #include "d2xx_types.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace d2xx {
@@ -34,5 +35,35 @@ struct D2xxTable {
     // ("D2XX library", "libftdi1", "simulated ZORM42").
     std::string providerName;
 };
+
+// Fills a table from an object that offers the D2XX calls as members of the
+// same names. Every entry holds the object, so it lives as long as any copy
+// of the table or of one of its entries.
+template <typename Impl>
+std::shared_ptr<D2xxTable> BindD2xxTable(std::shared_ptr<Impl> impl, std::string providerName)
+{
+    auto t = std::make_shared<D2xxTable>();
+    auto& p = impl;
+    t->CreateDeviceInfoList = [p](DWORD* n) { return p->CreateDeviceInfoList(n); };
+    t->GetDeviceInfoList = [p](FT_DEVICE_LIST_INFO_NODE* d, DWORD* n) { return p->GetDeviceInfoList(d, n); };
+    t->OpenEx = [p](void* arg, DWORD flags, FT_HANDLE* h) { return p->OpenEx(arg, flags, h); };
+    t->ResetDevice = [p](FT_HANDLE h) { return p->ResetDevice(h); };
+    t->SetBaudRate = [p](FT_HANDLE h, ULONG baud) { return p->SetBaudRate(h, baud); };
+    t->SetDataCharacteristics = [p](FT_HANDLE h, UCHAR bits, UCHAR stop, UCHAR parity) {
+        return p->SetDataCharacteristics(h, bits, stop, parity);
+    };
+    t->SetTimeouts = [p](FT_HANDLE h, ULONG r, ULONG w) { return p->SetTimeouts(h, r, w); };
+    t->GetStatus = [p](FT_HANDLE h, DWORD* rx, DWORD* tx, DWORD* ev) { return p->GetStatus(h, rx, tx, ev); };
+    t->Read = [p](FT_HANDLE h, void* buf, DWORD n, DWORD* got) { return p->Read(h, buf, n, got); };
+    t->Write = [p](FT_HANDLE h, const void* buf, DWORD n, DWORD* put) { return p->Write(h, buf, n, put); };
+    t->SetDtr = [p](FT_HANDLE h) { return p->SetDtr(h); };
+    t->ClrDtr = [p](FT_HANDLE h) { return p->ClrDtr(h); };
+    t->SetRts = [p](FT_HANDLE h) { return p->SetRts(h); };
+    t->ClrRts = [p](FT_HANDLE h) { return p->ClrRts(h); };
+    t->SetBitMode = [p](FT_HANDLE h, UCHAR mask, UCHAR mode) { return p->SetBitMode(h, mask, mode); };
+    t->Close = [p](FT_HANDLE h) { return p->Close(h); };
+    t->providerName = std::move(providerName);
+    return t;
+}
 
 } // namespace d2xx

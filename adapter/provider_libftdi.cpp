@@ -319,6 +319,11 @@ public:
         return FT_OK;
     }
 
+    FT_STATUS SetDtr(FT_HANDLE h) { return SetLine(h, true, 1); }
+    FT_STATUS ClrDtr(FT_HANDLE h) { return SetLine(h, true, 0); }
+    FT_STATUS SetRts(FT_HANDLE h) { return SetLine(h, false, 1); }
+    FT_STATUS ClrRts(FT_HANDLE h) { return SetLine(h, false, 0); }
+
     FT_STATUS SetLine(FT_HANDLE h, bool dtr, int state)
     {
         OpenDevice* d = Find(h);
@@ -397,26 +402,5 @@ private:
 
 std::shared_ptr<D2xxTable> MakeLibftdiD2xx()
 {
-    auto p = std::make_shared<LibftdiProvider>();
-    auto t = std::make_shared<D2xxTable>();
-    t->providerName = "libftdi1";
-    t->CreateDeviceInfoList = [p](DWORD* n) { return p->CreateDeviceInfoList(n); };
-    t->GetDeviceInfoList = [p](FT_DEVICE_LIST_INFO_NODE* d, DWORD* n) { return p->GetDeviceInfoList(d, n); };
-    t->OpenEx = [p](void* arg, DWORD flags, FT_HANDLE* h) { return p->OpenEx(arg, flags, h); };
-    t->ResetDevice = [p](FT_HANDLE h) { return p->ResetDevice(h); };
-    t->SetBaudRate = [p](FT_HANDLE h, ULONG baud) { return p->SetBaudRate(h, baud); };
-    t->SetDataCharacteristics = [p](FT_HANDLE h, UCHAR bits, UCHAR stop, UCHAR parity) {
-        return p->SetDataCharacteristics(h, bits, stop, parity);
-    };
-    t->SetTimeouts = [p](FT_HANDLE h, ULONG r, ULONG w) { return p->SetTimeouts(h, r, w); };
-    t->GetStatus = [p](FT_HANDLE h, DWORD* rx, DWORD* tx, DWORD* ev) { return p->GetStatus(h, rx, tx, ev); };
-    t->Read = [p](FT_HANDLE h, void* buf, DWORD n, DWORD* got) { return p->Read(h, buf, n, got); };
-    t->Write = [p](FT_HANDLE h, const void* buf, DWORD n, DWORD* written) { return p->Write(h, buf, n, written); };
-    t->SetDtr = [p](FT_HANDLE h) { return p->SetLine(h, true, 1); };
-    t->ClrDtr = [p](FT_HANDLE h) { return p->SetLine(h, true, 0); };
-    t->SetRts = [p](FT_HANDLE h) { return p->SetLine(h, false, 1); };
-    t->ClrRts = [p](FT_HANDLE h) { return p->SetLine(h, false, 0); };
-    t->SetBitMode = [p](FT_HANDLE h, UCHAR mask, UCHAR mode) { return p->SetBitMode(h, mask, mode); };
-    t->Close = [p](FT_HANDLE h) { return p->Close(h); };
-    return t;
+    return BindD2xxTable(std::make_shared<LibftdiProvider>(), "libftdi1");
 }
