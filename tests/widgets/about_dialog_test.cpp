@@ -12,17 +12,11 @@
 #include <QTest>
 #include <QUrl>
 
+#include "tests/widgets/url_recorder.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class AboutDialogTest : public ::testing::Test {
 protected:
@@ -113,10 +107,7 @@ TEST_F(AboutDialogTest, ShowsApplicationNameAndOpensTheMakersSite)
     EXPECT_EQ(Text("lAppName"), QStringLiteral("ZORM42 Configurator"));
 
     UrlRecorder recorder;
-    const QString scheme = QUrl(QString::fromUtf8(kMakerUrl)).scheme();
-    QDesktopServices::setUrlHandler(scheme, &recorder, "open");
     QTest::mouseClick(about.findChild<QLabel*>("lCopyright"), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(scheme);
     ASSERT_EQ(recorder.opened.size(), 1);
     EXPECT_EQ(recorder.opened.front(), QUrl(QString::fromUtf8(kMakerUrl)));
 
@@ -127,4 +118,3 @@ TEST_F(AboutDialogTest, ShowsApplicationNameAndOpensTheMakersSite)
 
 }  // namespace
 
-#include "about_dialog_test.moc"

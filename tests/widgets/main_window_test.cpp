@@ -3,6 +3,7 @@
 #include "tests/widgets/main_form_fixture.h"
 
 #include "shell/maker.h"
+#include "tests/widgets/url_recorder.h"
 
 #include <QDesktopServices>
 #include <QMenu>
@@ -10,14 +11,6 @@
 #include <QUrl>
 
 namespace {
-
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class MainWindowTest : public MainFormFixture {};
 
@@ -69,9 +62,7 @@ TEST_F(MainWindowTest, LogoClickOpensTheMakersSite)
 {
     Build();
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("https", &recorder, "open");
     QTest::mouseClick(ui().ImageVelmor, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler("https");
     EXPECT_EQ(recorder.opened, QList<QUrl>{QUrl(QString::fromUtf8(kMakerUrl))});
 }
 
@@ -98,4 +89,3 @@ TEST_F(MainWindowTest, RefreshTextsSetsTheStartStatesAgain)
 
 } // namespace
 
-#include "main_window_test.moc"
