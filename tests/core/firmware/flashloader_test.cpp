@@ -463,8 +463,7 @@ TEST(FlashloaderRevisionText, DigitsAndCase)
 TEST_F(FlashloaderProgram, SampleFirmwareOfTheDemonstrationFlashes)
 {
     const auto sample = std::filesystem::path(__FILE__).parent_path() / "../../../scripts/sample/zorm42_demo.hex";
-    if (!std::filesystem::exists(sample))
-        GTEST_SKIP() << "sample not found beside the sources";
+    ASSERT_TRUE(std::filesystem::exists(sample)) << sample;
     EXPECT_EQ(rig.loader.ProgramHexFile(sample.string()), 0);
     EXPECT_TRUE(rig.device->ImageComplete());
     EXPECT_EQ(rig.device->ProgrammedImage().size(), 2u * 1024 - 7);
