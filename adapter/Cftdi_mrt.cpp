@@ -186,33 +186,19 @@ std::uint16_t CFTDI_MRT::Write(const std::uint8_t* buffer, std::uint16_t count)
     return adapter_code::Ok;
 }
 
-std::uint16_t CFTDI_MRT::SetDtr()
+// DTR and RTS: a closed adapter is reported like a failed close, a failed
+// library call as a failed line call.
+std::uint16_t CFTDI_MRT::ModemLine(const std::function<FT_STATUS(FT_HANDLE)> D2xxTable::*entry)
 {
     if (handle_ == nullptr)
         return adapter_code::CloseFailed;
-    return Call(&D2xxTable::SetDtr, handle_) == FT_OK ? adapter_code::Ok : adapter_code::LineCallFailed;
+    return Call(entry, handle_) == FT_OK ? adapter_code::Ok : adapter_code::LineCallFailed;
 }
 
-std::uint16_t CFTDI_MRT::ClrDtr()
-{
-    if (handle_ == nullptr)
-        return adapter_code::CloseFailed;
-    return Call(&D2xxTable::ClrDtr, handle_) == FT_OK ? adapter_code::Ok : adapter_code::LineCallFailed;
-}
-
-std::uint16_t CFTDI_MRT::SetRts()
-{
-    if (handle_ == nullptr)
-        return adapter_code::CloseFailed;
-    return Call(&D2xxTable::SetRts, handle_) == FT_OK ? adapter_code::Ok : adapter_code::LineCallFailed;
-}
-
-std::uint16_t CFTDI_MRT::ClrRts()
-{
-    if (handle_ == nullptr)
-        return adapter_code::CloseFailed;
-    return Call(&D2xxTable::ClrRts, handle_) == FT_OK ? adapter_code::Ok : adapter_code::LineCallFailed;
-}
+std::uint16_t CFTDI_MRT::SetDtr() { return ModemLine(&D2xxTable::SetDtr); }
+std::uint16_t CFTDI_MRT::ClrDtr() { return ModemLine(&D2xxTable::ClrDtr); }
+std::uint16_t CFTDI_MRT::SetRts() { return ModemLine(&D2xxTable::SetRts); }
+std::uint16_t CFTDI_MRT::ClrRts() { return ModemLine(&D2xxTable::ClrRts); }
 
 std::uint16_t CFTDI_MRT::SetCbusPins(bool enable, std::uint8_t p0, std::uint8_t p1, std::uint8_t p2,
                                      std::uint8_t p3)

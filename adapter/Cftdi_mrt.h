@@ -5,6 +5,7 @@
 #include "d2xx_table.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,7 @@ public:
 private:
     template <typename Entry, typename... Args>
     d2xx::FT_STATUS Call(const Entry d2xx::D2xxTable::*entry, Args... args) const noexcept;
+    std::uint16_t ModemLine(const std::function<d2xx::FT_STATUS(d2xx::FT_HANDLE)> d2xx::D2xxTable::*entry);
 
     std::shared_ptr<const d2xx::D2xxTable> api_;
     d2xx::FT_HANDLE handle_ = nullptr;
