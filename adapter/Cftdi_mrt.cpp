@@ -174,6 +174,19 @@ std::uint16_t CFTDI_MRT::Read(std::uint8_t* buffer, std::uint16_t count, std::ui
     return status == FT_OK ? adapter_code::Ok : adapter_code::ReadFailed;
 }
 
+void CFTDI_MRT::DrainInput(int maxBytes)
+{
+    for (int dropped = 0; dropped < maxBytes; ++dropped) {
+        std::uint32_t waiting = 0;
+        if (GetRxCount(waiting) != adapter_code::Ok || waiting == 0)
+            return;
+        std::uint8_t byte = 0;
+        std::uint32_t received = 0;
+        if (Read(&byte, 1, received) != adapter_code::Ok || received == 0)
+            return;  // the queue claims bytes it cannot deliver: give up, don't spin
+    }
+}
+
 std::uint16_t CFTDI_MRT::Write(const std::uint8_t* buffer, std::uint16_t count)
 {
     if (handle_ == nullptr || (buffer == nullptr && count > 0))

@@ -26,6 +26,10 @@ public:
     std::uint16_t GetRxCount(std::uint32_t& count);
     std::uint16_t Read(std::uint8_t* buffer, std::uint16_t count, std::uint32_t& received);
     std::uint16_t Write(const std::uint8_t* buffer, std::uint16_t count);
+    // Reads and drops what waits in the receive queue, one byte at a time,
+    // until it is empty or the status query or a read fails. Gives up after
+    // maxBytes, so a line that never stops delivering cannot hang the caller.
+    void DrainInput(int maxBytes);
     std::uint16_t SetDtr();
     std::uint16_t ClrDtr();
     std::uint16_t SetRts();

@@ -114,17 +114,8 @@ void CComDs::Disconnect()
 
 void CComDs::FlushInput()
 {
-    if (!adapter_)
-        return;
-    for (int dropped = 0; dropped < kMaxFlushBytes; ++dropped) {
-        std::uint32_t waiting = 0;
-        if (adapter_->GetRxCount(waiting) != adapter_code::Ok || waiting == 0)
-            return;
-        std::uint8_t byte = 0;
-        std::uint32_t received = 0;
-        if (adapter_->Read(&byte, 1, received) != adapter_code::Ok || received == 0)
-            return;  // the queue claims bytes it cannot deliver: give up, don't spin
-    }
+    if (adapter_)
+        adapter_->DrainInput(kMaxFlushBytes);
 }
 
 std::uint8_t CComDs::Checksum(int n) const

@@ -90,18 +90,8 @@ void CFlashloader::SelectOutputType(int type)
 
 void CFlashloader::FlushInput()
 {
-    if (!adapter_)
-        return;
-    for (int dropped = 0; dropped < kMaxFlushBytes; ++dropped) {
-        std::uint32_t waiting = 0;
-        // A failed status query counts as an empty queue.
-        if (Quietly([&] { return adapter_->GetRxCount(waiting); }) != adapter_code::Ok || waiting == 0)
-            return;
-        std::uint8_t byte = 0;
-        std::uint32_t received = 0;
-        if (Quietly([&] { return adapter_->Read(&byte, 1, received); }) != adapter_code::Ok || received == 0)
-            return;  // the queue claims bytes it cannot deliver: give up, don't spin
-    }
+    if (adapter_)
+        adapter_->DrainInput(kMaxFlushBytes);
 }
 
 std::uint16_t CFlashloader::Exchange(std::size_t sendCount, std::size_t receiveCount)

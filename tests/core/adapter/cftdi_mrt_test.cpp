@@ -245,6 +245,23 @@ TEST_F(OpenAdapter, Write)
     EXPECT_EQ(adapter.Write(five, 5), 235);
 }
 
+TEST_F(OpenAdapter, DrainInputEmptiesTheQueueButGivesUpOnABabblingLine)
+{
+    fake.rx.assign(10, 0x55);
+    adapter.DrainInput(4096);
+    EXPECT_TRUE(fake.rx.empty());
+
+    fake.rx.assign(5000, 0x55);
+    adapter.DrainInput(4096);
+    EXPECT_EQ(fake.rx.size(), 5000u - 4096u);
+
+    // A read that fails ends the drain instead of spinning on the same byte.
+    fake.readStatus = kFail;
+    fake.calls.clear();
+    adapter.DrainInput(4096);
+    EXPECT_EQ(fake.Count("Read"), 1);
+}
+
 TEST_F(OpenAdapter, Close)
 {
     EXPECT_EQ(adapter.Close(), 0);
