@@ -128,15 +128,13 @@ bool FileExists(const std::string& path)
 
 // Starts from the file's present contents so its other sections and keys
 // stay. A file that exists but cannot be opened for reading is refused, so
-// its contents are not lost.
-bool LoadForUpdate(const std::string& path, IniStore& ini, bool replaceForeign)
+// its contents are not lost. One that opens but is not an INI file of ours
+// (binary, oversized) is replaced: the user picked it and agreed to
+// overwrite it.
+bool LoadForUpdate(const std::string& path, IniStore& ini)
 {
     if (ini.Load(path) || !FileExists(path))
         return true;
-    if (!replaceForeign)
-        return false;
-    // One that opens but is not an INI file of ours (binary, oversized) is
-    // replaced: the user picked it and agreed to overwrite it.
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return false;
@@ -189,7 +187,7 @@ bool SavePreset(const std::string& path, const std::string& unitText,
                 const OutputPair& outputs, const std::string& decimalSeparator)
 {
     IniStore ini;
-    if (!LoadForUpdate(path, ini, true))
+    if (!LoadForUpdate(path, ini))
         return false;
     ini.Set(kSection, "PressureUnit", unitText);
     for (int o = 0; o < 2; ++o) {
@@ -206,11 +204,5 @@ bool SavePreset(const std::string& path, const std::string& unitText,
 
 bool StorePresetPath(const std::string& iniPath, const std::string& presetPath)
 {
-    IniStore ini;
-    // A settings file that cannot be read as one is left alone, as when the
-    // window saves its unit on closing.
-    if (!LoadForUpdate(iniPath, ini, false))
-        return false;
-    ini.Set(kSettingsSection, kKeyPresetPath, presetPath);
-    return ini.SaveAtomic(iniPath);
+    return StoreProgramSettings(iniPath, {{kKeyPresetPath, presetPath}});
 }

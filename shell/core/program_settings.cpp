@@ -2,7 +2,8 @@
 
 #include "shell/core/ini_store.h"
 
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
 std::string IniPathForExecutable(const std::string& executablePath)
 {
@@ -29,19 +30,23 @@ ProgramSettings LoadProgramSettings(const std::string& iniPath)
     return s;
 }
 
-bool SaveUnitAndType(const std::string& iniPath, const std::string& unit, const std::string& type)
+bool StoreProgramSettings(const std::string& iniPath,
+                          std::initializer_list<std::pair<const char*, std::string>> values)
 {
     IniStore ini;
-    if (!ini.Load(iniPath)) {
-        struct stat st {};
-        // A missing or empty file is simply (re)created; anything else that
-        // exists but is not a settings file we could read stays untouched.
-        if (::stat(iniPath.c_str(), &st) == 0 && !(S_ISREG(st.st_mode) && st.st_size == 0))
-            return false;
-    }
-    ini.Set(kSettingsSection, kKeyUnit, unit);
-    ini.Set(kSettingsSection, kKeyType, type);
+    std::error_code ec;
+    // Anything that exists but is not a settings file we could read stays
+    // untouched.
+    if (!ini.Load(iniPath) && std::filesystem::exists(iniPath, ec))
+        return false;
+    for (const auto& [key, value] : values)
+        ini.Set(kSettingsSection, key, value);
     return ini.SaveAtomic(iniPath);
+}
+
+bool SaveUnitAndType(const std::string& iniPath, const std::string& unit, const std::string& type)
+{
+    return StoreProgramSettings(iniPath, {{kKeyUnit, unit}, {kKeyType, type}});
 }
 
 bool ShowsFirmwarePage(const std::string& programMode)

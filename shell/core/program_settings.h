@@ -2,7 +2,9 @@
 // The program settings file: an INI file beside the executable, section
 // "Configurator". Values are compared exactly; a missing file, key or an
 // unreadable file gives the defaults, and nothing is ever reported.
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 inline constexpr const char* kSettingsSection = "Configurator";
 inline constexpr const char* kKeyFirmwareFile = "FWFile";
@@ -37,11 +39,15 @@ std::string IniPathForExecutable(const std::string& executablePath);
 
 ProgramSettings LoadProgramSettings(const std::string& iniPath);
 
-// Writes "PrUnit" and "Type", keeping every other key and section of the
-// file, in one atomic replace. Returns false when nothing was written: the
-// folder or file is not writable, or the file exists but could not be read
-// as settings (binary, oversized, unreadable) and is left alone rather than
-// replaced by two keys.
+// Sets keys of section "Configurator", keeping every other key and section
+// of the file, in one atomic replace; a missing file is created. Returns
+// false when nothing was written: the folder or file is not writable, or the
+// file exists but could not be read as settings (binary, oversized,
+// unreadable) and is left alone rather than replaced by the keys given.
+bool StoreProgramSettings(const std::string& iniPath,
+                          std::initializer_list<std::pair<const char*, std::string>> values);
+
+// Writes "PrUnit" and "Type" by StoreProgramSettings.
 bool SaveUnitAndType(const std::string& iniPath, const std::string& unit, const std::string& type);
 
 // "FirmwareDownload" and "BRXspecial" (exact letter case) show the firmware page.
