@@ -2,21 +2,24 @@
 
 #include "session/core/parse_number.h"
 #include "session/core/pressure_counts.h"
+#include "session/core/sensor_identity.h"
+#include "session/core/switch_block.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kMaxDelay = 65000.0;
-
-bool WindowMode(std::uint8_t mode)
-{
-    return mode == 2 || mode == 3;
-}
-
 bool InRange(double v, double lo, double hi)
 {
     return v >= lo && v <= hi;
+}
+
+// Whether the sensor type has the output (0 or 1).
+bool DeviceHasOutput(std::uint8_t deviceType, int output)
+{
+    if (output == 0)
+        return deviceType >= 1 && deviceType <= 4;
+    return output == 1 && DeviceHasTwoOutputs(deviceType);
 }
 
 } // namespace
@@ -27,15 +30,6 @@ bool AllFieldsFilled(const WriteFields& f)
            && !f.resetDelay.empty() && !f.modeText.empty();
 }
 
-bool DeviceHasOutput(std::uint8_t deviceType, int output)
-{
-    if (output == 0)
-        return deviceType >= 1 && deviceType <= 4;
-    if (output == 1)
-        return deviceType == 2 || deviceType == 4;
-    return false;
-}
-
 WriteCheckResult CheckWrite(const WriteFields& fields, const WriteContext& ctx)
 {
     WriteCheckResult r;
@@ -44,7 +38,7 @@ WriteCheckResult CheckWrite(const WriteFields& fields, const WriteContext& ctx)
         return r;
     };
     // The point names follow the mode held for the output, not the list.
-    const bool names = WindowMode(ctx.storedMode);
+    const bool names = IsWindowMode(ctx.storedMode);
 
     // Availability: both reasons are reported, one message each.
     if (ctx.justRead.mode == 0xFF)
@@ -78,11 +72,11 @@ WriteCheckResult CheckWrite(const WriteFields& fields, const WriteContext& ctx)
     double dr = 0.0;
     if (ParseNumber(fields.setDelay, ds, false) != 0)
         return stop(WriteMessageId::NotNumeric, fields.setDelay);
-    if (ds > kMaxDelay)
+    if (ds > kMaxDelayMs)
         return stop(WriteMessageId::DelayOutOfRange);
     if (ParseNumber(fields.resetDelay, dr, false) != 0)
         return stop(WriteMessageId::NotNumeric, fields.resetDelay);
-    if (dr > kMaxDelay)
+    if (dr > kMaxDelayMs)
         return stop(WriteMessageId::DelayOutOfRange);
 
     if (fields.modeEntry < 1 || fields.modeEntry > 4)

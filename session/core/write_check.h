@@ -75,6 +75,3 @@ WriteCheckResult CheckWrite(const WriteFields& fields, const WriteContext& ctx);
 // keeps its previous points. minDistance is left alone.
 void SettingsToRaw(const SwitchSettings& s, double rangeMin, double rangeMax,
                    std::uint16_t rawMin, std::uint16_t rawMax, RawSwitchSettings& raw);
-
-// Whether the sensor type has the output (0 or 1).
-bool DeviceHasOutput(std::uint8_t deviceType, int output);
