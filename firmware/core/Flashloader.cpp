@@ -33,17 +33,6 @@ constexpr std::uint8_t kFullRecord = 16;
 // window: flushing gives up after far more bytes than any answer holds.
 constexpr int kMaxFlushBytes = 4 * static_cast<int>(CFlashloader::kRxSize);
 
-// Runs one adapter call; a throwing adapter layer counts as a failed call.
-template <typename F>
-std::uint16_t Quietly(F&& call)
-{
-    try {
-        return call();
-    } catch (...) {
-        return adapter_code::LineCallFailed;
-    }
-}
-
 } // namespace
 
 CFlashloader::CFlashloader(std::shared_ptr<const d2xx::D2xxTable> api, IClock& clock)
@@ -67,13 +56,11 @@ void CFlashloader::UpdateCrc(std::uint8_t byte)
 std::uint16_t CFlashloader::Open(const std::string& description, std::uint32_t baudRate)
 {
     adapter_ = std::make_unique<CFTDI_MRT>(api_);
-    return Quietly([&]() -> std::uint16_t {
-        std::uint16_t result = adapter_->OpenByDescription(description, baudRate, kWordLength,
-                                                           kStopBitsOne, kParityNone);
-        if (result == adapter_code::Ok)
-            result = adapter_->SetTimeouts(kReadTimeoutMs, kWriteTimeoutMs);
-        return result;
-    });
+    std::uint16_t result =
+        adapter_->OpenByDescription(description, baudRate, kWordLength, kStopBitsOne, kParityNone);
+    if (result == adapter_code::Ok)
+        result = adapter_->SetTimeouts(kReadTimeoutMs, kWriteTimeoutMs);
+    return result;
 }
 
 void CFlashloader::SelectOutputType(int type)
@@ -83,9 +70,9 @@ void CFlashloader::SelectOutputType(int type)
     // The output type is signalled on CBUS2: driven high for output type 1,
     // low for output type 2; the other CBUS pins stay inputs.
     if (type == 1)
-        Quietly([&] { return adapter_->SetCbusPins(true, 2, 2, 0, 2); });
+        adapter_->SetCbusPins(true, 2, 2, 0, 2);
     else if (type == 2)
-        Quietly([&] { return adapter_->SetCbusPins(true, 2, 2, 1, 2); });
+        adapter_->SetCbusPins(true, 2, 2, 1, 2);
 }
 
 void CFlashloader::FlushInput()
@@ -109,31 +96,29 @@ std::uint16_t CFlashloader::Exchange(std::size_t sendCount, std::size_t receiveC
     for (std::size_t i = 0; i < sendCount; ++i)
         UpdateCrc(tx_[i]);
 
+    // The adapter class turns every failure below it, a throwing provider
+    // included, into a result code, so nothing here needs to catch.
     if (!adapter_)
         return flash_code::NotSent;
-    try {
-        if (adapter_->Write(tx_.data(), static_cast<std::uint16_t>(sendCount)) != adapter_code::Ok)
-            return flash_code::NotSent;
+    if (adapter_->Write(tx_.data(), static_cast<std::uint16_t>(sendCount)) != adapter_code::Ok)
+        return flash_code::NotSent;
 
-        clock_.SleepMs(static_cast<std::uint32_t>(kMsPerExpectedByte * receiveCount));
+    clock_.SleepMs(static_cast<std::uint32_t>(kMsPerExpectedByte * receiveCount));
 
-        std::uint32_t waiting = 0;
-        adapter_->GetRxCount(waiting);
-        if (waiting == 0)
-            return flash_code::NoReply;
-
-        std::uint32_t received = 0;
-        adapter_->Read(rx_.data(), static_cast<std::uint16_t>(receiveCount), received);
-        if (received == 0)
-            return flash_code::NoReply;
-        if (received == receiveCount)
-            return flash_code::Ok;
-        if (received == sendCount)
-            return flash_code::EchoOnly;
-        return flash_code::Short;
-    } catch (...) {
+    std::uint32_t waiting = 0;
+    adapter_->GetRxCount(waiting);
+    if (waiting == 0)
         return flash_code::NoReply;
-    }
+
+    std::uint32_t received = 0;
+    adapter_->Read(rx_.data(), static_cast<std::uint16_t>(receiveCount), received);
+    if (received == 0)
+        return flash_code::NoReply;
+    if (received == receiveCount)
+        return flash_code::Ok;
+    if (received == sendCount)
+        return flash_code::EchoOnly;
+    return flash_code::Short;
 }
 
 bool CFlashloader::HandshakeAttempts()
@@ -153,19 +138,19 @@ std::uint16_t CFlashloader::EnterBootloader(int mode)
     if (!adapter_)
         return flash_code::NotSent;
 
-    Quietly([&] { return adapter_->ClrRts(); });
-    Quietly([&] { return adapter_->SetDtr(); });
+    adapter_->ClrRts();
+    adapter_->SetDtr();
     SelectOutputType(mode == 0 || mode == 1 ? 1 : 2);
     crc_ = 0;
 
     bool answered = HandshakeAttempts();
     if (!answered && mode == 0) {
-        Quietly([&] { return adapter_->ClrRts(); });
-        Quietly([&] { return adapter_->ClrDtr(); });
+        adapter_->ClrRts();
+        adapter_->ClrDtr();
         clock_.SleepMs(100);
         SelectOutputType(2);
-        Quietly([&] { return adapter_->ClrRts(); });
-        Quietly([&] { return adapter_->SetDtr(); });
+        adapter_->ClrRts();
+        adapter_->SetDtr();
         answered = HandshakeAttempts();
     }
     if (!answered)
@@ -308,7 +293,6 @@ std::uint16_t CFlashloader::ProgramHexFile(const std::string& fileName, const Pr
             result = Exchange(2, 2);
         }
     }
-    reader.Close();
     return result;
 }
 
@@ -316,8 +300,8 @@ std::uint16_t CFlashloader::LeaveBootloader()
 {
     if (!adapter_)
         return flash_code::Ok;
-    Quietly([&] { return adapter_->ClrRts(); });
-    Quietly([&] { return adapter_->ClrDtr(); });
-    Quietly([&] { return adapter_->Close(); });
+    adapter_->ClrRts();
+    adapter_->ClrDtr();
+    adapter_->Close();
     return flash_code::Ok;
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 using hextest::Bytes;
 
@@ -187,6 +188,20 @@ TEST(FlashloaderEnter, HandshakeWithoutConfirmationIsNotEntered)
     EXPECT_EQ(loader.EnterBootloader(0), flash_code::NotSent);
     EXPECT_FALSE(rig.device->InBootloader());
     loader.LeaveBootloader();
+}
+
+TEST(FlashloaderEnter, ThrowingProviderIsAFailedCallNotACrash)
+{
+    Rig rig;
+    auto throwing = std::make_shared<d2xx::D2xxTable>(*rig.table);
+    throwing->Write = [](d2xx::FT_HANDLE, const void*, d2xx::DWORD, d2xx::DWORD*) -> d2xx::FT_STATUS {
+        throw std::runtime_error("provider failed");
+    };
+    throwing->ClrDtr = [](d2xx::FT_HANDLE) -> d2xx::FT_STATUS { throw std::runtime_error("provider failed"); };
+    CFlashloader loader(throwing, rig.clock);
+    ASSERT_EQ(loader.Open("Setup_Interface", 1200), 0);
+    EXPECT_EQ(loader.EnterBootloader(0), flash_code::NotSent);
+    EXPECT_EQ(loader.LeaveBootloader(), 0);
 }
 
 TEST(FlashloaderInfo, RevisionSignatureAndPartName)
