@@ -29,9 +29,7 @@ void TMainForm::bMainConnectClick()
 void TMainForm::ConnectSession()
 {
     BusyCursor busy;
-    EnableSettingsButtons(false);
-    EnableFirmwareButtons(false);
-    EnableConnectButton(false);
+    HoldForExchange();
 
     if (comDs.Open(kAdapterDescription, CComDs::kBaudRate, CComDs::kParityEven) != 0) {
         adapterOpen = 0;
@@ -160,10 +158,7 @@ void TMainForm::ConnectSession()
     ui->Sprache1->setEnabled(false);
 
     clock.SleepMs(50);
-    EnableSettingsButtons(true);
-    EnableFirmwareButtons(false);
-    EnableConnectButton(true);
-    Timer1->start();
+    ReleaseAfterExchange();
 }
 
 void TMainForm::ConnectFailed()
@@ -175,9 +170,7 @@ void TMainForm::ConnectFailed()
 
 void TMainForm::DisconnectSession()
 {
-    EnableSettingsButtons(false);
-    EnableFirmwareButtons(false);
-    EnableConnectButton(false);
+    HoldForExchange();
     if (AutoRead())
         ClearSwitchSettings();
     EndSession();

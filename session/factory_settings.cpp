@@ -5,15 +5,10 @@
 #include "shell/busy_cursor.h"
 #include "ui_Main.h"
 
-#include <QTimer>
-
 void TMainForm::bSetFactSettingsClick()
 {
     const int o = SelectedOutput();
-    EnableSettingsButtons(false);
-    EnableFirmwareButtons(false);
-    EnableConnectButton(false);
-    Timer1->stop();
+    HoldForExchange();
 
     if (dialogs.WarningYesNo(this, LoadStr(5460), LoadStr(5450))) {
         BusyCursor busy;
@@ -30,8 +25,5 @@ void TMainForm::bSetFactSettingsClick()
         }
     }
 
-    EnableSettingsButtons(true);
-    EnableFirmwareButtons(false);
-    EnableConnectButton(true);
-    Timer1->start();
+    ReleaseAfterExchange();
 }

@@ -9,8 +9,6 @@
 
 #include "ui_Main.h"
 
-#include <QTimer>
-
 namespace {
 QString PointNameCaption(int id)
 {
@@ -70,13 +68,7 @@ void TMainForm::bSetReadClick()
     if (connected != 1)
         return;
     BusyCursor busy;
-    const auto holdDevice = [this] {
-        EnableSettingsButtons(false);
-        EnableFirmwareButtons(false);
-        EnableConnectButton(false);
-        Timer1->stop();
-    };
-    holdDevice();
+    HoldForExchange();
 
     if (!DeviceHasTwoOutputs(r7tData.deviceType) && AutoRead()) {
         ui->rbSetSwitch2->setEnabled(false);
@@ -85,7 +77,7 @@ void TMainForm::bSetReadClick()
             // releases buttons and timer at its end); take them back before
             // this read goes on.
             ui->rbSetSwitch1->setChecked(true);
-            holdDevice();
+            HoldForExchange();
         }
     }
 
@@ -106,8 +98,5 @@ void TMainForm::bSetReadClick()
         ShowError(LoadStr(5230) + kProductName + QStringLiteral("."));
     }
 
-    EnableSettingsButtons(true);
-    EnableFirmwareButtons(false);
-    EnableConnectButton(true);
-    Timer1->start();
+    ReleaseAfterExchange();
 }

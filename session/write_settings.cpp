@@ -6,8 +6,6 @@
 #include "shell/busy_cursor.h"
 #include "ui_Main.h"
 
-#include <QTimer>
-
 namespace {
 
 // The two point names of the messages, by the switching function held for
@@ -73,10 +71,7 @@ void TMainForm::bSetWriteClick()
     }
 
     BusyCursor busy;
-    EnableSettingsButtons(false);
-    EnableFirmwareButtons(false);
-    EnableConnectButton(false);
-    Timer1->stop();
+    HoldForExchange();
 
     const int o = SelectedOutput();
     if (ReadOutputBlock(o) != 0) {
@@ -107,10 +102,7 @@ void TMainForm::bSetWriteClick()
         }
     }
 
-    EnableSettingsButtons(true);
-    EnableFirmwareButtons(false);
-    EnableConnectButton(true);
-    Timer1->start();
+    ReleaseAfterExchange();
 }
 
 void TMainForm::SettingsToRaw(int output)

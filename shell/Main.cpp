@@ -267,6 +267,22 @@ QString TMainForm::HexByteText(std::uint8_t value)
     return FromStd(::HexByteText(value));
 }
 
+void TMainForm::HoldForExchange()
+{
+    EnableSettingsButtons(false);
+    EnableFirmwareButtons(false);
+    EnableConnectButton(false);
+    Timer1->stop();
+}
+
+void TMainForm::ReleaseAfterExchange()
+{
+    EnableSettingsButtons(true);
+    EnableFirmwareButtons(false);
+    EnableConnectButton(true);
+    Timer1->start();
+}
+
 int TMainForm::SelectedOutput() const
 {
     return ui->rbSetSwitch1->isChecked() ? 0 : 1;

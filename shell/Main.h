@@ -118,6 +118,13 @@ public:
     bool AutoRead() const;
     // Error box with the caption "Fehler".
     void ShowError(const QString& text);
+    // Around every exchange with the sensor: the settings, firmware and
+    // connect buttons are disabled and the live status stops, so that no
+    // second exchange can start; afterwards the session's states come back
+    // (settings and connect enabled, firmware disabled, live status running),
+    // whatever the outcome.
+    void HoldForExchange();
+    void ReleaseAfterExchange();
 
     // --- Controls and state, shared by all handler files ---------------------
     std::unique_ptr<Ui::TMainForm> ui;
