@@ -72,31 +72,26 @@ std::uint16_t CComDs::Connect(int forcedType, int& type, std::uint16_t& version,
     if (!adapter_)
         return protocol_code::NotSent;
 
-    SelectOutputType(forcedType != 0 ? forcedType : type);
     if (forcedType != 0)
         type = forcedType;
-    LineSequence();
+    // Wakes the sensor for the current type and probes it up to ten times.
+    const auto probe = [&] {
+        SelectOutputType(type);
+        LineSequence();
+        std::uint16_t result = protocol_code::NoReply;
+        for (int attempt = 0; attempt < kProbeAttempts && result != protocol_code::Ok; ++attempt) {
+            clock_.SleepMs(100);
+            result = ReadVersion(version, extension);
+        }
+        return result;
+    };
 
-    std::uint16_t result = protocol_code::NoReply;
-    for (int attempt = 0; attempt < kProbeAttempts; ++attempt) {
-        clock_.SleepMs(100);
-        result = ReadVersion(version, extension);
-        if (result == protocol_code::Ok)
-            break;
-    }
-
+    std::uint16_t result = probe();
     if (result != protocol_code::Ok && forcedType == 0) {
         Disconnect();
         clock_.SleepMs(100);
         type = (type == 2) ? 1 : 2;
-        SelectOutputType(type);
-        LineSequence();
-        for (int attempt = 0; attempt < kProbeAttempts; ++attempt) {
-            clock_.SleepMs(100);
-            result = ReadVersion(version, extension);
-            if (result == protocol_code::Ok)
-                break;
-        }
+        result = probe();
     }
 
     if (result != protocol_code::Ok)
