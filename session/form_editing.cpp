@@ -51,9 +51,7 @@ void DelayExit(TMainForm& w, QLineEdit* field, std::uint16_t SwitchSettings::*de
 void TMainForm::cbSetModeChange()
 {
     const int entry = ui->cbSetMode->currentIndex();
-    const bool window = entry == 3 || entry == 4;
-    ui->lSP->setText(LoadStr(window ? 5590 : 5570) + QStringLiteral(":"));
-    ui->lRP->setText(LoadStr(window ? 5600 : 5580) + QStringLiteral(":"));
+    ShowPointNames(entry == 3 || entry == 4);
 }
 
 void TMainForm::cbSetModeExit()

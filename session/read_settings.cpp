@@ -9,13 +9,6 @@
 
 #include "ui_Main.h"
 
-namespace {
-QString PointNameCaption(int id)
-{
-    return LoadStr(id) + QStringLiteral(":");
-}
-} // namespace
-
 std::uint16_t TMainForm::ReadOutputBlock(int selector)
 {
     SwitchBlockTarget target;
@@ -45,11 +38,14 @@ void TMainForm::ShowOutputSettings(int output)
     ui->eSetSetDelay->setText(delay(s.switchDelay));
     ui->eSetResetDelay->setText(delay(s.resetDelay));
     ui->cbSetMode->setCurrentIndex(ModeListIndex(s.mode));
-    if (s.mode < 4) {
-        const bool window = IsWindowMode(s.mode);
-        ui->lSP->setText(PointNameCaption(window ? 5590 : 5570));
-        ui->lRP->setText(PointNameCaption(window ? 5600 : 5580));
-    }
+    if (s.mode < 4)
+        ShowPointNames(IsWindowMode(s.mode));
+}
+
+void TMainForm::ShowPointNames(bool window)
+{
+    ui->lSP->setText(LoadStr(window ? 5590 : 5570) + QStringLiteral(":"));
+    ui->lRP->setText(LoadStr(window ? 5600 : 5580) + QStringLiteral(":"));
 }
 
 void TMainForm::ClearSwitchSettings()
@@ -84,14 +80,10 @@ void TMainForm::bSetReadClick()
     const int output = ui->rbSetSwitch1->isChecked() ? 0 : (ui->rbSetSwitch2->isChecked() ? 1 : 0);
     const std::uint16_t result = ReadOutputBlock(output);
     if (result == 0) {
-        const std::uint8_t mode = r7tData.rawSettings[static_cast<std::size_t>(output)].mode;
-        if (mode >= 4) {
+        // An invalid mode is reported, and the values are shown all the same
+        // (the point captions stay as they were).
+        if (r7tData.rawSettings[static_cast<std::size_t>(output)].mode >= 4)
             ShowError(LoadStr(5370));
-        } else {
-            const bool window = IsWindowMode(mode);
-            ui->lSP->setText(PointNameCaption(window ? 5590 : 5570));
-            ui->lRP->setText(PointNameCaption(window ? 5600 : 5580));
-        }
         RawToSettings(output);
         ShowOutputSettings(output);
     } else {

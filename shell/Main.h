@@ -70,6 +70,9 @@ public:
     std::uint16_t ReadOutputBlock(int selector);
     void RawToSettings(int output);
     void ShowOutputSettings(int output);
+    // The captions of the two point fields: "Fenster High/Low" for a window
+    // function, else "Schaltpunkt/Rückschaltpunkt".
+    void ShowPointNames(bool window);
     void ClearSwitchSettings();
     void bSetReadClick();
 
