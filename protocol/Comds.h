@@ -44,8 +44,6 @@ public:
     std::uint16_t UpdateChecksum(int variant);
 
     // For tests and diagnostics.
-    const std::array<std::uint8_t, 30>& RequestBuffer() const { return request_; }
-    const std::array<std::uint8_t, 30>& ReplyBuffer() const { return reply_; }
     CFTDI_MRT* Adapter() { return adapter_.get(); }
 
 private:

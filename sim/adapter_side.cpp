@@ -172,13 +172,12 @@ FT_STATUS SimZorm42::SetDataCharacteristics(FT_HANDLE h, UCHAR wordLength, UCHAR
     return FT_OK;
 }
 
-FT_STATUS SimZorm42::SetTimeouts(FT_HANDLE h, ULONG readMs, ULONG writeMs)
+FT_STATUS SimZorm42::SetTimeouts(FT_HANDLE h, ULONG readMs, ULONG)
 {
     Port* p = nullptr;
     if (const FT_STATUS s = Lookup(h, p); s != FT_OK)
         return s;
-    p->wire->readTimeoutMs = readMs;
-    p->wire->writeTimeoutMs = writeMs;
+    p->wire->readTimeoutMs = readMs;  // writes never block on the simulated line
     return FT_OK;
 }
 

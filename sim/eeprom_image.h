@@ -18,7 +18,6 @@ constexpr std::uint16_t kFactory1 = 0xA0;
 constexpr std::uint16_t kCurrent2 = 0xB0;
 constexpr std::uint16_t kFactory2 = 0xC0;
 constexpr std::uint16_t kChecksum = 0x1FE;  // high byte, low byte at 0x1FF
-constexpr std::size_t kBlockSize = 11;
 constexpr std::size_t kArea0Size = 512;
 constexpr std::size_t kArea2Size = 128;
 } // namespace layout

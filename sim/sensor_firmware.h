@@ -33,7 +33,6 @@ public:
     void PowerDown();                    // supply off or reset held
     void Start(std::int64_t releasedUs); // reset released: answers after the wake-up time
     bool AwakeAt(std::int64_t timeUs) const { return awakeFromUs_ >= 0 && timeUs >= awakeFromUs_; }
-    bool Running() const { return awakeFromUs_ >= 0; }
 
     // One byte heard at the given time; a reply when it completed a request.
     MaybeReply OnByte(std::uint8_t byte, std::int64_t timeUs);

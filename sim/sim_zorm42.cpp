@@ -19,11 +19,6 @@ SimZorm42::~SimZorm42() = default;
 
 // --- Memory ----------------------------------------------------------------
 
-std::uint8_t SimZorm42::ReadEeprom(std::uint16_t address) const
-{
-    return address < layout::kArea0Size ? parts_->eeprom.Area0()[address] : 0xFF;
-}
-
 std::vector<std::uint8_t> SimZorm42::ReadEeprom(std::uint16_t address, std::size_t count) const
 {
     std::vector<std::uint8_t> out;
@@ -53,35 +48,14 @@ SimOutputSettings SimZorm42::CurrentSettings(int output) const
     return parts_->eeprom.Settings(EepromImage::CurrentBlock(output));
 }
 
-SimOutputSettings SimZorm42::FactorySettings(int output) const
-{
-    return parts_->eeprom.Settings(EepromImage::FactoryBlock(output));
-}
-
 bool SimZorm42::EepromChecksumValid() const { return parts_->eeprom.ChecksumValid(); }
 
-std::vector<std::uint8_t> SimZorm42::ReadArea2(std::uint8_t address, std::size_t count) const
-{
-    std::vector<std::uint8_t> out;
-    for (std::size_t i = 0; i < count && address + i < layout::kArea2Size; ++i)
-        out.push_back(parts_->eeprom.Area2()[address + i]);
-    return out;
-}
-
 // --- Pressure and outputs --------------------------------------------------
-
-std::uint16_t SimZorm42::PressureNow() { return parts_->pressure.At(clock_.NowUs()); }
 
 void SimZorm42::HoldPressure(std::uint16_t raw)
 {
     parts_->outputs.AdvanceTo(clock_.NowUs());  // the old pressure rules up to now
     parts_->pressure.Hold(raw);
-}
-
-void SimZorm42::ReleasePressure()
-{
-    parts_->outputs.AdvanceTo(clock_.NowUs());
-    parts_->pressure.Release();
 }
 
 std::uint8_t SimZorm42::OutputStatesNow()
@@ -92,13 +66,7 @@ std::uint8_t SimZorm42::OutputStatesNow()
 
 // --- Inspection --------------------------------------------------------------
 
-LineSettings SimZorm42::Line() const { return parts_->wire.line; }
 bool SimZorm42::Dtr() const { return parts_->wire.dtr; }
-bool SimZorm42::Rts() const { return parts_->wire.rts; }
-bool SimZorm42::SensorAwake() const
-{
-    return parts_->sensor.AwakeAt(clock_.NowUs()) && !parts_->bootloader.Active();
-}
 bool SimZorm42::AdapterOpen() const
 {
     return std::any_of(ports_.begin(), ports_.end(),

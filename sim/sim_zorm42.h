@@ -96,24 +96,17 @@ public:
     SimZorm42(const SimZorm42&) = delete;
     SimZorm42& operator=(const SimZorm42&) = delete;
 
-    IClock& Clock() const { return clock_; }
-    const SimProfile& Profile() const { return profile_; }
     SimFaults& Faults() { return faults_; }
 
     // --- Memory, for tests (addresses beyond the area are ignored) ---------
-    std::uint8_t ReadEeprom(std::uint16_t address) const;
     std::vector<std::uint8_t> ReadEeprom(std::uint16_t address, std::size_t count) const;
     void WriteEeprom(std::uint16_t address, const std::vector<std::uint8_t>& bytes);
     std::array<std::uint8_t, 11> Block(std::uint16_t address) const;   // e.g. 0x90
     SimOutputSettings CurrentSettings(int output) const;   // output 1 or 2
-    SimOutputSettings FactorySettings(int output) const;
     bool EepromChecksumValid() const;
-    std::vector<std::uint8_t> ReadArea2(std::uint8_t address, std::size_t count) const;
 
     // --- Pressure and outputs ----------------------------------------------
-    std::uint16_t PressureNow();
     void HoldPressure(std::uint16_t raw);   // pin the pressure from now on
-    void ReleasePressure();                 // back to the slow sine
     std::uint8_t OutputStatesNow();         // the "C" state byte
 
     // --- Inspection ----------------------------------------------------------
@@ -124,10 +117,7 @@ public:
     int AnsweredVersionProbes() const;                            // ... and answered
     std::uint8_t LastBitMask() const { return lastBitMask_; }
     std::uint8_t LastBitMode() const { return lastBitMode_; }
-    LineSettings Line() const;
     bool Dtr() const;
-    bool Rts() const;
-    bool SensorAwake() const;
     bool AdapterOpen() const;
 
     // --- Bootloader inspection ---------------------------------------------

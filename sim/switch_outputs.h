@@ -15,7 +15,6 @@ public:
     explicit PressureModel(const SimProfile& profile);
     std::uint16_t At(std::int64_t timeUs) const;
     void Hold(std::uint16_t raw) { held_ = true; heldRaw_ = raw; }
-    void Release() { held_ = false; }
 
 private:
     const SimProfile& profile_;

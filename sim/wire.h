@@ -35,7 +35,6 @@ public:
     std::uint8_t bitMask = 0;
     std::uint8_t bitMode = 0;
     std::uint32_t readTimeoutMs = 0;   // 0: the D2XX default, no time-out
-    std::uint32_t writeTimeoutMs = 0;
     std::int64_t hostTxFreeUs = 0;     // the host's transmitter is busy until then
     std::int64_t deviceTxFreeUs = 0;   // the device's transmitter is busy until then
 
