@@ -2,7 +2,8 @@
 // make. Runs against the simulated sensor on the real clock and prints, for
 // each phase, the measured time divided by the sum of the prescribed waits
 // (10 ms before a request, 15 ms per expected byte, the line sequence and
-// probe pauses). Target: at most 1.02.
+// probe pauses). Target: at most 1.02; the exit code is 1 when a phase
+// fails or the target is missed.
 #include "adapter/provider.h"
 #include "clock/clock.h"
 #include "protocol/Comds.h"
@@ -81,6 +82,8 @@ int main()
     com.Disconnect();
     com.Close();
 
-    std::printf("worst ratio %.4f (target at most 1.02): %s\n", worst, worst <= 1.02 ? "met" : "NOT met");
-    return ok ? 0 : 1;
+    const bool met = worst <= 1.02;
+    std::printf("worst ratio %.4f (target at most 1.02): %s\n", worst, met ? "met" : "NOT met");
+    // A missed target is a failed run too, so a script can rely on the exit code.
+    return ok && met ? 0 : 1;
 }
