@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kAdapterDescription = "Setup_Interface";
 constexpr std::uint32_t kFirstBaud = 1200;
 constexpr std::uint32_t kSecondBaud = 4800;
 constexpr int kProgressSteps = 1000;

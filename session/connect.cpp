@@ -13,7 +13,6 @@
 #include <QTimer>
 
 namespace {
-constexpr const char* kAdapterDescription = "Setup_Interface";
 constexpr int kTypePnp = 1;
 constexpr int kTypeNpn = 2;
 } // namespace

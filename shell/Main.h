@@ -25,6 +25,10 @@ class QTimer;
 class QTranslator;
 class TAboutForm;
 
+// The D2XX device description of the setup adapter, which both a sensor
+// session and a firmware update open.
+inline constexpr const char* kAdapterDescription = "Setup_Interface";
+
 // What the window is built with: the program entry passes the real ones,
 // tests a simulated sensor, a virtual clock and scripted dialogs.
 struct MainFormContext {
