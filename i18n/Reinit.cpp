@@ -43,8 +43,6 @@ void TMainForm::changeEvent(QEvent* event)
         // Texts the window composes at run time, from its present state;
         // a language switch follows this with RefreshTexts.
         ui->bMainConnect->setText(connected != 0 ? LoadStr(5500) : LoadStr(5490) + kProductName);
-        ui->cbReadR7TAuto->setText(LoadStr(5650) + kProductName + LoadStr(5651));
-        ui->gbInfo->setTitle(kProductName + QStringLiteral(" Info"));
         ui->bSetFactSettings->setText(LoadStr(SelectedOutput() == 0 ? 5520 : 5530));
         // The point labels name the chosen switching function's points.
         cbSetModeChange();

@@ -142,10 +142,14 @@ void TMainForm::ConnectHandlers()
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
-// Texts that do not come from the form: dialog filters and the simulator
-// note. They follow the language, so RefreshTexts sets them again.
+// Texts composed at run time that do not depend on the session: the
+// captions carrying the product name, the dialog filters and the simulator
+// note. They follow the language, so RefreshTexts and a language change set
+// them again.
 void TMainForm::SetRunTimeTexts()
 {
+    ui->cbReadR7TAuto->setText(LoadStr(5650) + kProductName + LoadStr(5651));
+    ui->gbInfo->setTitle(kProductName + QStringLiteral(" Info"));
     odFirmware.filter = tr("R7T Firmware (*.hex)|*.hex|Alle Dateien (*.*)|*.*");
     odPresets.filter = tr("Konfigurations-Datei (*.ycnf)|*.ycnf|Alle Dateien (*.*)|*.*");
     sdPresets.filter = odPresets.filter;
@@ -172,8 +176,6 @@ void TMainForm::RefreshTexts()
     const QString pathText = FromStd(FirmwarePathDisplayText(firmwareFile.toStdString()));
     setWindowTitle(QStringLiteral("ZORM42 Configurator"));
     ui->bMainConnect->setText(LoadStr(5490) + kProductName);
-    ui->cbReadR7TAuto->setText(LoadStr(5650) + kProductName + LoadStr(5651));
-    ui->gbInfo->setTitle(kProductName + QStringLiteral(" Info"));
     if (aboutForm)
         aboutForm->SetApplicationName(windowTitle());
 
