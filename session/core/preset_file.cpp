@@ -6,7 +6,6 @@
 #include "shell/core/program_settings.h"
 
 #include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>

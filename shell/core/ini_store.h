@@ -5,7 +5,6 @@
 // settings file and for preset files.
 #include <memory>
 #include <string>
-#include <vector>
 
 class IniStore {
 public:
