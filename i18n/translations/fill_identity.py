@@ -17,9 +17,10 @@ def fill(path):
         translation = message.find("translation")
         if source is None or translation is None or message.get("numerus") == "yes":
             continue
-        if translation.get("type") in ("unfinished", "vanished", "obsolete") or translation.text != source.text:
-            if translation.get("type") in ("vanished", "obsolete"):
-                continue
+        kind = translation.get("type")
+        if kind in ("vanished", "obsolete"):
+            continue
+        if kind == "unfinished" or translation.text != source.text:
             translation.text = source.text
             translation.attrib.pop("type", None)
             changed += 1
