@@ -68,8 +68,9 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
     const qreal dpr = devicePixelRatioF();
     const QSize logoSize(128, 48);
     ui->ImageVelmor->setPixmap(DrawPlaceholderLogo(QString::fromUtf8(kMakerName), logoSize, dpr));
-    ui->ImageBRX->setPixmap(DrawPlaceholderLogo(QStringLiteral("Partner"), logoSize, dpr));
-    ui->ImageKL->setPixmap(DrawPlaceholderLogo(QStringLiteral("Partner"), logoSize, dpr));
+    const QPixmap partnerLogo = DrawPlaceholderLogo(QStringLiteral("Partner"), logoSize, dpr);
+    ui->ImageBRX->setPixmap(partnerLogo);
+    ui->ImageKL->setPixmap(partnerLogo);
     ui->ImageVelmor->setVisible(true);
     ui->ImageBRX->setVisible(false);
     ui->ImageKL->setVisible(false);
@@ -101,10 +102,10 @@ TMainForm::~TMainForm()
     // The controls outlive this destructor's body (Qt deletes them with the
     // base class); nothing they signal may reach the handlers from now on.
     Timer1->stop();
-    for (QObject* child : findChildren<QObject*>())
+    for (QObject* child : findChildren<QObject*>()) {
         child->removeEventFilter(this);
-    for (QObject* child : findChildren<QObject*>())
         QObject::disconnect(child, nullptr, this, nullptr);
+    }
 }
 
 void TMainForm::ConnectHandlers()
