@@ -30,12 +30,10 @@ std::string SerialText(const std::uint8_t s[kSerialLength])
            + HexByteText(s[4]) + HexByteText(s[5]);
 }
 
-namespace {
 std::uint16_t WordHighFirst(const std::uint8_t* p)
 {
     return static_cast<std::uint16_t>(p[0] * 256 + p[1]);
 }
-} // namespace
 
 RangeBlock DecodeRangeBlock(const std::uint8_t b[kRangeBlockLength])
 {

@@ -13,6 +13,9 @@ inline constexpr int kSerialLength = 6;
 inline constexpr std::uint16_t kRangeBlockAddress = 0x50;
 inline constexpr int kRangeBlockLength = 14;
 
+// A 16-bit word of the sensor memory, which stores them high byte first.
+std::uint16_t WordHighFirst(const std::uint8_t* p);
+
 // "RM31" .. "RM34" give 1 .. 4; anything else 0 (unknown, refused).
 std::uint8_t DeviceTypeFromCode(const std::uint8_t code[kTypeCodeLength]);
 // Types 2 and 4 have a second switching output.

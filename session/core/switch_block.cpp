@@ -14,11 +14,6 @@ bool SwitchBlockForSelector(int selector, SwitchBlockTarget& target)
 }
 
 namespace {
-std::uint16_t Word(const std::uint8_t* p)
-{
-    return static_cast<std::uint16_t>(p[0] * 256 + p[1]);
-}
-
 double PointOf(std::uint16_t counts, double rangeMin, double rangeMax, std::uint16_t rawMin,
                std::uint16_t rawMax)
 {
@@ -38,10 +33,10 @@ RawSwitchSettings DecodeSwitchBlock(const std::uint8_t b[kSwitchBlockLength])
     RawSwitchSettings r;
     r.mode = b[1];
     r.minDistance = b[2];
-    r.switchPoint = Word(b + 3);
-    r.resetPoint = Word(b + 5);
-    r.switchDelay = Word(b + 7);
-    r.resetDelay = Word(b + 9);
+    r.switchPoint = WordHighFirst(b + 3);
+    r.resetPoint = WordHighFirst(b + 5);
+    r.switchDelay = WordHighFirst(b + 7);
+    r.resetDelay = WordHighFirst(b + 9);
     return r;
 }
 
