@@ -79,9 +79,11 @@ void TMainForm::ConnectSession()
             r7tData.rawMin = range.rawMin;
             r7tData.rawMax = range.rawMax;
             const QString unit = ui->cbSetUnit->currentText();
+            // The same conversion as a later switch to psi, so the range is
+            // the same to the last bit either way.
             if (unit == QLatin1StringView("psi")) {
-                r7tData.rangeMin = r7tData.rangeMinBar * kBarToPsi;
-                r7tData.rangeMax = r7tData.rangeMaxBar * kBarToPsi;
+                r7tData.rangeMin = ConvertPressure(r7tData.rangeMinBar, UnitConversion::BarToPsi);
+                r7tData.rangeMax = ConvertPressure(r7tData.rangeMaxBar, UnitConversion::BarToPsi);
             } else if (unit == QLatin1StringView("bar")) {
                 r7tData.rangeMin = r7tData.rangeMinBar;
                 r7tData.rangeMax = r7tData.rangeMaxBar;

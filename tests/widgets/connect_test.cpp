@@ -69,6 +69,26 @@ TEST_F(ConnectTest, RangeTextFollowsDecimalsAndUnit)
     }
 }
 
+// Connecting with psi shown gives the range a later switch from bar to psi
+// gives, to the last bit (910.7 bar is a range end where plain double
+// arithmetic and the unit conversion differ).
+TEST_F(ConnectTest, PsiRangeIsTheOneAUnitSwitchGives)
+{
+    sim::SimProfile p;
+    p.rangeEnd = 9107;
+    WriteIni("[Configurator]\nPrUnit=psi\n");
+    Build(p);
+    Connect();
+    const double connectedInPsi = form->r7tData.rangeMax;
+
+    WriteIni("[Configurator]\nPrUnit=bar\n");
+    Build(p);
+    Connect();
+    ui().cbSetUnit->setCurrentText("psi");
+    form->cbSetUnitChange();
+    EXPECT_EQ(form->r7tData.rangeMax, connectedInPsi);
+}
+
 // Every way a connection can fail ends in the state without a session, with
 // exactly one message, the panel untouched and the adapter closed again: a
 // refused Connect while its message is open, a refused sensor before.
