@@ -24,7 +24,6 @@ public:
     void UpdateTexts();
     // The name shown in large letters; the main window sets it to its caption.
     void SetApplicationName(const QString& name);
-    QString ApplicationName() const { return appName; }
     // The formatted version ("1.06r1"); empty until the first UpdateTexts
     // that found version information.
     QString VersionText() const { return versionText; }

@@ -37,7 +37,6 @@ public:
     void Release();
     // Makes Qt's own dialog texts follow the interface language ("de", "en").
     void FollowToolkitLanguage(const QString& language);
-    QString ToolkitLanguage() const { return toolkitLanguage_; }
 
 private:
     CLanguageModules() = default;
