@@ -13,6 +13,13 @@ constexpr const char* kDefaultVendorLibrary = "libftd2xx.so";
 
 } // namespace
 
+#ifndef ZORM42_HAVE_LIBFTDI1
+std::shared_ptr<d2xx::D2xxTable> MakeLibftdiD2xx()
+{
+    return nullptr;
+}
+#endif
+
 AdapterProvider SelectAdapterProvider(AdapterChoice choice, IClock& clock, const std::string& vendorLibrary)
 {
     AdapterProvider provider;
@@ -22,8 +29,9 @@ AdapterProvider SelectAdapterProvider(AdapterChoice choice, IClock& clock, const
         provider.simulator = std::move(dev);
         return provider;
     }
-    // The vendor library is preferred where it is installed; libftdi1 is
-    // always linked in, so hardware access never ends up without a provider.
+    // The vendor library is preferred where it is installed; on Linux
+    // libftdi1 is always linked in, so hardware access never ends up without
+    // a provider. Windows has only the vendor library.
     provider.table = LoadVendorD2xx(vendorLibrary.empty() ? kDefaultVendorLibrary : vendorLibrary);
     if (!provider.table)
         provider.table = MakeLibftdiD2xx();

@@ -21,12 +21,14 @@ struct AdapterProvider {
 };
 
 // Hardware: tries vendorLibrary (default "libftd2xx.so"; "FTD2XX.DLL" on
-// Windows) through the dynamic loader, falls back to libftdi1.
+// Windows) through the dynamic loader, falls back to libftdi1 (Linux only:
+// on Windows the table is null then, and every adapter call fails).
 // Simulator: a simulated ZORM42 with the default profile on the given clock.
 AdapterProvider SelectAdapterProvider(AdapterChoice choice, IClock& clock,
                                       const std::string& vendorLibrary = std::string());
 
 // Each provider on its own, for tests and for the selection above.
-// LoadVendorD2xx returns null when the library or one of its functions is missing.
+// LoadVendorD2xx returns null when the library or one of its functions is
+// missing; MakeLibftdiD2xx returns null where libftdi1 is not built in.
 std::shared_ptr<d2xx::D2xxTable> LoadVendorD2xx(const std::string& libraryName);
 std::shared_ptr<d2xx::D2xxTable> MakeLibftdiD2xx();

@@ -6,7 +6,11 @@ pkgs=(cmake g++ make pkg-config
       qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins
       libsimpleini-dev libftdi1-dev libusb-1.0-0-dev
       libgtest-dev libgmock-dev googletest
-      fonts-dejavu-core)
+      fonts-dejavu-core
+      # packaging and its checks
+      dpkg-dev file librsvg2-bin lintian desktop-file-utils appstream
+      # the core built for Windows and its tests run under Wine
+      g++-mingw-w64-x86-64-posix wine wine64)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

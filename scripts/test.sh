@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite.
+# Installs what is missing, builds, runs the whole test suite, then builds and
+# checks the Debian package and the archive, and runs the core tests built
+# for Windows under Wine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+start=$SECONDS
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 build="${BUILD_DIR:-$root/build}"
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+(
+    export QT_QPA_PLATFORM=offscreen
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+)
+tests_done=$SECONDS
+"$root/scripts/package.sh"
+package_done=$SECONDS
+"$root/scripts/windows-core.sh" --gtest_brief=1
+echo "times: build and tests $((tests_done - start)) s, package $((package_done - tests_done)) s," \
+     "Windows core $((SECONDS - package_done)) s, whole run $((SECONDS - start)) s"

@@ -47,7 +47,7 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(300);
 
-    iniPath = FromStd(IniPathForExecutable(ToLocalPath(context.executablePath)));
+    iniPath = FromStd(SettingsPathForExecutable(ToLocalPath(context.executablePath)));
     const ProgramSettings stored = LoadProgramSettings(ToLocalPath(iniPath));
     firmwareFile = FromStd(stored.firmwareFile);
     presetPath = FromStd(stored.presetPath);

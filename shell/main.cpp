@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
         // reads its texts; the built-in German texts when there is none.
         LoadStartupLanguageModule();
         const QString executable = QCoreApplication::applicationFilePath();
-        const std::string iniPath = IniPathForExecutable(QFile::encodeName(executable).toStdString());
+        const std::string iniPath = SettingsPathForExecutable(QFile::encodeName(executable).toStdString());
         const AdapterChoice choice = SelectsSimulator(LoadProgramSettings(iniPath).adapter)
                                          ? AdapterChoice::Simulator
                                          : AdapterChoice::Hardware;

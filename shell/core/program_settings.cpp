@@ -1,7 +1,9 @@
 #include "shell/core/program_settings.h"
 
 #include "shell/core/ini_store.h"
+#include "shell/core/small_file.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +15,67 @@ std::string IniPathForExecutable(const std::string& executablePath)
     if (dot != std::string::npos && dot > nameStart)
         return executablePath.substr(0, dot) + ".ini";
     return executablePath + ".ini";
+}
+
+SettingsEnvironment SystemSettingsEnvironment()
+{
+    return SettingsEnvironment{
+        FolderIsWritable,
+        [](const char* name) {
+            const char* value = std::getenv(name);
+            return std::string(value ? value : "");
+        },
+    };
+}
+
+namespace {
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
+bool IsAbsolute(const std::string& path)
+{
+#ifdef _WIN32
+    return path.size() >= 3 && path[1] == ':' && (path[2] == '\\' || path[2] == '/');
+#else
+    return !path.empty() && path[0] == '/';
+#endif
+}
+
+// The user's configuration folder, "" when none is known. Relative values
+// are ignored, as the XDG rules ask.
+std::string UserConfigFolder(const SettingsEnvironment& environment)
+{
+#ifdef _WIN32
+    const std::string appData = environment.variable("APPDATA");
+    return IsAbsolute(appData) ? appData : std::string();
+#else
+    const std::string xdg = environment.variable("XDG_CONFIG_HOME");
+    if (IsAbsolute(xdg))
+        return xdg;
+    const std::string home = environment.variable("HOME");
+    return IsAbsolute(home) ? home + "/.config" : std::string();
+#endif
+}
+
+} // namespace
+
+std::string SettingsPathForExecutable(const std::string& executablePath, const SettingsEnvironment& environment)
+{
+    const std::string beside = IniPathForExecutable(executablePath);
+    const auto slash = executablePath.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? "." : executablePath.substr(0, slash + 1);
+    if (environment.folderWritable(folder))
+        return beside;
+    std::string config = UserConfigFolder(environment);
+    if (config.empty())
+        return beside;
+    if (config.back() != '/' && config.back() != kSeparator)
+        config += kSeparator;
+    return config + kUserSettingsFileName;
 }
 
 ProgramSettings LoadProgramSettings(const std::string& iniPath)
@@ -41,6 +104,9 @@ bool StoreProgramSettings(const std::string& iniPath,
         return false;
     for (const auto& [key, value] : values)
         ini.Set(kSettingsSection, key, value);
+    const std::filesystem::path folder = std::filesystem::path(iniPath).parent_path();
+    if (!folder.empty() && !std::filesystem::exists(folder, ec))
+        std::filesystem::create_directories(folder, ec);
     return ini.SaveAtomic(iniPath);
 }
 

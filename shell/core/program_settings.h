@@ -1,7 +1,9 @@
 #pragma once
-// The program settings file: an INI file beside the executable, section
-// "Configurator". Values are compared exactly; a missing file, key or an
-// unreadable file gives the defaults, and nothing is ever reported.
+// The program settings file: an INI file beside the executable (or, where
+// that folder cannot be written, in the user's configuration folder),
+// section "Configurator". Values are compared exactly; a missing file, key or
+// an unreadable file gives the defaults, and nothing is ever reported.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -37,10 +39,33 @@ struct ProgramSettings {
 // leading "." of a hidden file's name.
 std::string IniPathForExecutable(const std::string& executablePath);
 
+// The name of the settings file in the user's configuration folder.
+inline constexpr const char* kUserSettingsFileName = "zorm42-configurator.ini";
+
+// What the choice of the settings file looks at, so tests can play any
+// machine (root may write into any folder, so a read-only folder cannot be
+// made for a test run as root).
+struct SettingsEnvironment {
+    std::function<bool(const std::string& folder)> folderWritable;
+    // An environment variable's value, "" when it is not set.
+    std::function<std::string(const char* name)> variable;
+};
+SettingsEnvironment SystemSettingsEnvironment();
+
+// The settings file the program uses. Beside the executable
+// (IniPathForExecutable) when the executable's folder is writable, so a copy
+// unpacked into a user's folder keeps its settings with it. Otherwise (a copy
+// installed for all users) kUserSettingsFileName in the user's configuration
+// folder: $XDG_CONFIG_HOME, else ~/.config (%APPDATA% on Windows). When no
+// such folder is known either, beside the executable after all.
+std::string SettingsPathForExecutable(const std::string& executablePath,
+                                      const SettingsEnvironment& environment = SystemSettingsEnvironment());
+
 ProgramSettings LoadProgramSettings(const std::string& iniPath);
 
 // Sets keys of section "Configurator", keeping every other key and section
-// of the file, in one atomic replace; a missing file is created. Returns
+// of the file, in one atomic replace; a missing file is created, and with it
+// a missing folder (the user's configuration folder may not exist yet). Returns
 // false when nothing was written: the folder or file is not writable, or the
 // file exists but could not be read as settings (binary, oversized,
 // unreadable) and is left alone rather than replaced by the keys given.

@@ -250,6 +250,37 @@ TEST_F(LanguageSwitchTest, StartUpPicksTheModuleOfTheUsersLocale)
     EXPECT_EQ(Captions(), kEnglishCaptions);
 }
 
+// The modules exactly as the build places them (also under their two-letter
+// names, as the package and the archive carry them): every English or German
+// locale starts in its language, not only en_GB and de_DE.
+TEST_F(LanguageSwitchTest, EveryEnglishOrGermanLocaleFindsABuiltModule)
+{
+    CLanguageModules::Instance().SetExecutablePath(QStringLiteral(ZORM42_EXE_PATH));
+    struct Case {
+        const char* locale;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", ".EN"}, {"en_AU", ".EN"}, {"en_GB", ".ENG"},
+        {"de_CH.UTF-8", ".DE"}, {"de_AT", ".DE"}, {"de_DE", ".DEU"},
+    };
+    for (const Case& c : cases) {
+        CLanguageModules::Instance().Release();
+        ASSERT_NE(CLanguageModules::Instance().LoadForLocaleName(QString::fromLatin1(c.locale)), nullptr) << c.locale;
+        const QString file = CLanguageModules::Instance().CurrentFile();
+        EXPECT_TRUE(file.endsWith(QStringLiteral("zorm42-configurator") + QLatin1String(c.file)))
+            << c.locale << " " << file.toStdString();
+    }
+    CLanguageModules::Instance().Release();
+    CLanguageModules::Instance().LoadForLocaleName(QStringLiteral("en_US"));
+    BuildWithAbout();
+    EXPECT_EQ(Captions(), kEnglishCaptions);
+    CLanguageModules::Instance().Release();
+    CLanguageModules::Instance().LoadForLocaleName(QStringLiteral("de_CH"));
+    BuildWithAbout();
+    EXPECT_EQ(Captions(), kGermanCaptions);
+}
+
 // Pictures for a person to look at: <build>/screenshots/*_en.png.
 TEST_F(LanguageSwitchTest, ScreenshotsInEnglish)
 {

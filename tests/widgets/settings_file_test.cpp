@@ -29,6 +29,39 @@ TEST_F(SettingsFileTest, DefaultsWithoutFileAndOnlyUnitAndTypeWrittenOnClose)
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
+// An installed copy, whose folder the user cannot write (here: a folder that
+// does not exist, which not even root can write into), keeps its settings in
+// the user's configuration folder, created when the window first saves.
+TEST_F(SettingsFileTest, InstalledCopyUsesTheUserConfigurationFolder)
+{
+    const QByteArray savedXdg = qgetenv("XDG_CONFIG_HOME");
+    const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QString config = dir.filePath(QStringLiteral("home/.config"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const QString installed = dir.filePath(QStringLiteral("usr/lib/zorm42/zorm42-configurator"));
+    const QString userIni = config + QStringLiteral("/zorm42-configurator.ini");
+
+    AdapterProvider provider;
+    provider.table = sim::MakeSimulatedTable(std::make_shared<sim::SimZorm42>(clock));
+    form = std::make_unique<TMainForm>(MainFormContext{provider, clock, dialogs, installed});
+    form->show();
+    EXPECT_EQ(form->iniPath, userIni);
+    ui().cbSetUnit->setCurrentText(QStringLiteral("psi"));
+    form->cbSetUnitChange();
+    form->close();
+    form.reset();
+    if (hadXdg)
+        qputenv("XDG_CONFIG_HOME", savedXdg);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+
+    QFile written(userIni);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "[Configurator]\nPrUnit=psi\nType=PNP\n");
+    EXPECT_FALSE(QFile::exists(installed + QStringLiteral(".ini")));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
 TEST_F(SettingsFileTest, FirmwarePageOnlyForTheExactModes)
 {
     struct Case {

@@ -55,22 +55,35 @@ TEST(ProviderSelection, HardwarePrefersTheVendorLibrary)
 }
 #endif
 
+#ifdef _WIN32
+constexpr const char* kMissingLibrary = "does-not-exist.dll";
+constexpr const char* kLibraryWithoutD2xx = "kernel32.dll";
+#else
+constexpr const char* kMissingLibrary = "libdoes-not-exist.so";
+constexpr const char* kLibraryWithoutD2xx = "libc.so.6";
+#endif
+
 TEST(VendorProvider, MissingLibraryOrFunctionGivesNothing)
 {
-    EXPECT_EQ(LoadVendorD2xx("libdoes-not-exist.so"), nullptr);
+    EXPECT_EQ(LoadVendorD2xx(kMissingLibrary), nullptr);
     EXPECT_EQ(LoadVendorD2xx(""), nullptr);
     // A library that loads but lacks the D2XX functions.
-    EXPECT_EQ(LoadVendorD2xx("libc.so.6"), nullptr);
+    EXPECT_EQ(LoadVendorD2xx(kLibraryWithoutD2xx), nullptr);
 }
 
-TEST(ProviderSelection, HardwareFallsBackToLibftdi)
+#ifdef _WIN32
+// The program's own choice on Windows: the vendor's FTD2XX.DLL, found by the
+// loader beside the program (here the stand-in), else no provider at all.
+TEST(ProviderSelection, WindowsFindsTheVendorLibraryBesideTheProgram)
 {
     VirtualClock clock;
-    const AdapterProvider p = SelectAdapterProvider(AdapterChoice::Hardware, clock, "libdoes-not-exist.so");
-    ASSERT_NE(p.table, nullptr);
-    EXPECT_EQ(p.name(), "libftdi1");
-    EXPECT_EQ(p.simulator, nullptr);
+    EXPECT_EQ(SelectAdapterProvider(AdapterChoice::Hardware, clock).name(), "D2XX library");
+    const AdapterProvider none = SelectAdapterProvider(AdapterChoice::Hardware, clock, kMissingLibrary);
+    EXPECT_EQ(none.table, nullptr);
+    CFTDI_MRT adapter(none.table);
+    EXPECT_NE(adapter.OpenByDescription("Setup_Interface", 1200, 8, 0, 2), 0);
 }
+#endif
 
 TEST(ProviderSelection, SimulatorServesTheSimulatedSensor)
 {
@@ -79,6 +92,16 @@ TEST(ProviderSelection, SimulatorServesTheSimulatedSensor)
     ASSERT_NE(p.table, nullptr);
     EXPECT_EQ(p.name(), "simulated ZORM42");
     EXPECT_NE(p.simulator, nullptr);
+}
+
+#ifdef ZORM42_HAVE_LIBFTDI1
+TEST(ProviderSelection, HardwareFallsBackToLibftdi)
+{
+    VirtualClock clock;
+    const AdapterProvider p = SelectAdapterProvider(AdapterChoice::Hardware, clock, kMissingLibrary);
+    ASSERT_NE(p.table, nullptr);
+    EXPECT_EQ(p.name(), "libftdi1");
+    EXPECT_EQ(p.simulator, nullptr);
 }
 
 // No adapter is attached on a build machine: the libftdi1 provider must
@@ -113,5 +136,6 @@ TEST(LibftdiProvider, WithoutTheAdapter)
     EXPECT_EQ(table->SetBitMode(h, 0x44, 0x20), FT_INVALID_HANDLE);
     EXPECT_EQ(table->Close(h), FT_INVALID_HANDLE);
 }
+#endif
 
 } // namespace

@@ -178,7 +178,9 @@ TEST_F(IniStoreTest, FailedSaveLeavesOldFileWholeAndNoTemporary)
     // A missing folder.
     EXPECT_FALSE(s.SaveAtomic((dir / "nope" / "x.ini").string()));
 
-    // A folder that refuses new files (permissions do not bind root).
+    // A folder that refuses new files (permissions do not bind root; Windows
+    // folders have no such mode bits).
+#ifndef _WIN32
     if (::geteuid() != 0) {
         fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write,
                         fs::perm_options::replace);
@@ -189,10 +191,14 @@ TEST_F(IniStoreTest, FailedSaveLeavesOldFileWholeAndNoTemporary)
         EXPECT_EQ(Read(p), old);
         EXPECT_EQ(FilesInDir(), 1u);
     }
+#endif
 }
 
 TEST_F(IniStoreTest, SaveKeepsThePermissionsOfTheReplacedFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no owner, group and other mode bits to keep";
+#else
     const fs::path p = dir / "mode.ini";
     Write(p, "[S]\n");
     ::chmod(p.c_str(), 0640);
@@ -202,6 +208,7 @@ TEST_F(IniStoreTest, SaveKeepsThePermissionsOfTheReplacedFile)
     struct stat st {};
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+#endif
 }
 
 } // namespace
