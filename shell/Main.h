@@ -29,7 +29,8 @@ struct MainFormContext {
     AdapterProvider provider;
     IClock& clock;
     IDialogs& dialogs;
-    // The executable's full path; the settings file lies beside it.
+    // The executable's full path; the settings file lies beside it when that
+    // folder is writable (SettingsPathForExecutable).
     QString executablePath;
 };
 

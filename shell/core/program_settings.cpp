@@ -25,6 +25,10 @@ SettingsEnvironment SystemSettingsEnvironment()
             const char* value = std::getenv(name);
             return std::string(value ? value : "");
         },
+        [](const std::string& folder) {
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+        },
     };
 }
 
@@ -73,6 +77,9 @@ std::string SettingsPathForExecutable(const std::string& executablePath, const S
     std::string config = UserConfigFolder(environment);
     if (config.empty())
         return beside;
+    // A new user may not have the folder yet; saving needs it (saving never
+    // creates folders, so a settings path naming a missing one fails).
+    environment.makeFolder(config);
     if (config.back() != '/' && config.back() != kSeparator)
         config += kSeparator;
     return config + kUserSettingsFileName;
@@ -104,9 +111,6 @@ bool StoreProgramSettings(const std::string& iniPath,
         return false;
     for (const auto& [key, value] : values)
         ini.Set(kSettingsSection, key, value);
-    const std::filesystem::path folder = std::filesystem::path(iniPath).parent_path();
-    if (!folder.empty() && !std::filesystem::exists(folder, ec))
-        std::filesystem::create_directories(folder, ec);
     return ini.SaveAtomic(iniPath);
 }
 

@@ -49,6 +49,8 @@ struct SettingsEnvironment {
     std::function<bool(const std::string& folder)> folderWritable;
     // An environment variable's value, "" when it is not set.
     std::function<std::string(const char* name)> variable;
+    // Creates a folder with its parents (nothing when it exists).
+    std::function<void(const std::string& folder)> makeFolder;
 };
 SettingsEnvironment SystemSettingsEnvironment();
 
@@ -56,16 +58,16 @@ SettingsEnvironment SystemSettingsEnvironment();
 // (IniPathForExecutable) when the executable's folder is writable, so a copy
 // unpacked into a user's folder keeps its settings with it. Otherwise (a copy
 // installed for all users) kUserSettingsFileName in the user's configuration
-// folder: $XDG_CONFIG_HOME, else ~/.config (%APPDATA% on Windows). When no
-// such folder is known either, beside the executable after all.
+// folder: $XDG_CONFIG_HOME, else ~/.config (%APPDATA% on Windows), which is
+// created when missing (the file itself is not). When no such folder is
+// known either, beside the executable after all.
 std::string SettingsPathForExecutable(const std::string& executablePath,
                                       const SettingsEnvironment& environment = SystemSettingsEnvironment());
 
 ProgramSettings LoadProgramSettings(const std::string& iniPath);
 
 // Sets keys of section "Configurator", keeping every other key and section
-// of the file, in one atomic replace; a missing file is created, and with it
-// a missing folder (the user's configuration folder may not exist yet). Returns
+// of the file, in one atomic replace; a missing file is created. Returns
 // false when nothing was written: the folder or file is not writable, or the
 // file exists but could not be read as settings (binary, oversized,
 // unreadable) and is left alone rather than replaced by the keys given.

@@ -7,6 +7,27 @@
 
 namespace {
 
+// Points XDG_CONFIG_HOME somewhere for one test and puts it back after.
+class ScopedConfigHome {
+public:
+    explicit ScopedConfigHome(const QString& folder)
+        : had_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), saved_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+    }
+    ~ScopedConfigHome()
+    {
+        if (had_)
+            qputenv("XDG_CONFIG_HOME", saved_);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+
+private:
+    bool had_;
+    QByteArray saved_;
+};
+
 class SettingsFileTest : public MainFormFixture {
 protected:
     bool FirmwarePageVisible() { return ui().PageControl1->isTabVisible(ui().PageControl1->indexOf(ui().tsFirmware)); }
@@ -31,13 +52,11 @@ TEST_F(SettingsFileTest, DefaultsWithoutFileAndOnlyUnitAndTypeWrittenOnClose)
 
 // An installed copy, whose folder the user cannot write (here: a folder that
 // does not exist, which not even root can write into), keeps its settings in
-// the user's configuration folder, created when the window first saves.
+// the user's configuration folder.
 TEST_F(SettingsFileTest, InstalledCopyUsesTheUserConfigurationFolder)
 {
-    const QByteArray savedXdg = qgetenv("XDG_CONFIG_HOME");
-    const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
     const QString config = dir.filePath(QStringLiteral("home/.config"));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const ScopedConfigHome home(config);
     const QString installed = dir.filePath(QStringLiteral("usr/lib/zorm42/zorm42-configurator"));
     const QString userIni = config + QStringLiteral("/zorm42-configurator.ini");
 
@@ -50,10 +69,6 @@ TEST_F(SettingsFileTest, InstalledCopyUsesTheUserConfigurationFolder)
     form->cbSetUnitChange();
     form->close();
     form.reset();
-    if (hadXdg)
-        qputenv("XDG_CONFIG_HOME", savedXdg);
-    else
-        qunsetenv("XDG_CONFIG_HOME");
 
     QFile written(userIni);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -176,15 +191,21 @@ TEST_F(SettingsFileTest, BadFilesGiveDefaultsSilently)
 
 TEST_F(SettingsFileTest, UnwritableFolderLosesOnlyUnitAndType)
 {
-    // The window believes it runs from a folder that does not exist; the
-    // same holds for a read-only one (which root could still write).
+    // The window believes it runs from a folder that does not exist (the
+    // same holds for a read-only one, which root could still write), and the
+    // user's configuration folder cannot be made either: it would lie below
+    // a plain file.
+    WriteIni("");
+    const QString config = IniPath() + QStringLiteral("/config");
+    const ScopedConfigHome home(config);
     const QString exe = dir.filePath("missing/zorm42-configurator");
     form = std::make_unique<TMainForm>(MainFormContext{AdapterProvider{}, clock, dialogs, exe});
     form->show();
-    EXPECT_EQ(form->iniPath, exe + ".ini");
+    EXPECT_EQ(form->iniPath, config + QStringLiteral("/zorm42-configurator.ini"));
     ui().cbSetUnit->setCurrentIndex(1);
     form->close();
     EXPECT_FALSE(QFile::exists(exe + ".ini"));
+    EXPECT_FALSE(QFile::exists(form->iniPath));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 

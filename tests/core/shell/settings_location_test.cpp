@@ -24,6 +24,7 @@ struct LocationCase {
     std::map<std::string, std::string> variables;
     const char* expectedFolderAsked;
     const char* expectedPath;
+    const char* expectedFolderMade;  // "" = none
 };
 
 class SettingsLocation : public ::testing::TestWithParam<LocationCase> {};
@@ -32,6 +33,7 @@ TEST_P(SettingsLocation, ChoosesTheFile)
 {
     const LocationCase& c = GetParam();
     std::string asked;
+    std::string made;
     const SettingsEnvironment environment{
         [&](const std::string& folder) {
             asked = folder;
@@ -41,9 +43,11 @@ TEST_P(SettingsLocation, ChoosesTheFile)
             const auto it = c.variables.find(name);
             return it == c.variables.end() ? std::string() : it->second;
         },
+        [&](const std::string& folder) { made = folder; },
     };
     EXPECT_EQ(SettingsPathForExecutable(c.executable, environment), c.expectedPath);
     EXPECT_EQ(asked, c.expectedFolderAsked);
+    EXPECT_EQ(made, c.expectedFolderMade);
 }
 
 #ifdef _WIN32
@@ -53,13 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Unpacked into a user's folder: beside the program, as always.
         LocationCase{"C:\\Users\\t\\zorm42\\zorm42-configurator.exe", true,
                      {{"APPDATA", "C:\\Users\\t\\AppData\\Roaming"}}, "C:\\Users\\t\\zorm42\\",
-                     "C:\\Users\\t\\zorm42\\zorm42-configurator.ini"},
+                     "C:\\Users\\t\\zorm42\\zorm42-configurator.ini", ""},
         // Installed under Program Files: the user's roaming folder.
         LocationCase{"C:\\Program Files\\zorm42\\zorm42-configurator.exe", false,
                      {{"APPDATA", "C:\\Users\\t\\AppData\\Roaming"}}, "C:\\Program Files\\zorm42\\",
-                     "C:\\Users\\t\\AppData\\Roaming\\zorm42-configurator.ini"},
+                     "C:\\Users\\t\\AppData\\Roaming\\zorm42-configurator.ini",
+                     "C:\\Users\\t\\AppData\\Roaming"},
         LocationCase{"C:\\Program Files\\zorm42\\zorm42-configurator.exe", false, {}, "C:\\Program Files\\zorm42\\",
-                     "C:\\Program Files\\zorm42\\zorm42-configurator.ini"}));
+                     "C:\\Program Files\\zorm42\\zorm42-configurator.ini", ""}));
 #else
 INSTANTIATE_TEST_SUITE_P(
     Posix, SettingsLocation,
@@ -67,24 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
         // Unpacked into a user's folder: beside the program, whatever the
         // environment says.
         LocationCase{"/home/t/zorm42/zorm42-configurator", true, {{"XDG_CONFIG_HOME", "/home/t/.cfg"}},
-                     "/home/t/zorm42/", "/home/t/zorm42/zorm42-configurator.ini"},
+                     "/home/t/zorm42/", "/home/t/zorm42/zorm42-configurator.ini", ""},
         // Installed for all users: the XDG configuration folder.
         LocationCase{"/usr/lib/zorm42/zorm42-configurator", false,
                      {{"XDG_CONFIG_HOME", "/home/t/.cfg"}, {"HOME", "/home/t"}}, "/usr/lib/zorm42/",
-                     "/home/t/.cfg/zorm42-configurator.ini"},
+                     "/home/t/.cfg/zorm42-configurator.ini", "/home/t/.cfg"},
         LocationCase{"/usr/lib/zorm42/zorm42-configurator", false, {{"XDG_CONFIG_HOME", "/home/t/.cfg/"}},
-                     "/usr/lib/zorm42/", "/home/t/.cfg/zorm42-configurator.ini"},
+                     "/usr/lib/zorm42/", "/home/t/.cfg/zorm42-configurator.ini", "/home/t/.cfg/"},
         // No XDG_CONFIG_HOME, or a relative one, which the XDG rules ignore.
         LocationCase{"/usr/lib/zorm42/zorm42-configurator", false, {{"HOME", "/home/t"}}, "/usr/lib/zorm42/",
-                     "/home/t/.config/zorm42-configurator.ini"},
+                     "/home/t/.config/zorm42-configurator.ini", "/home/t/.config"},
         LocationCase{"/usr/lib/zorm42/zorm42-configurator", false, {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/t"}},
-                     "/usr/lib/zorm42/", "/home/t/.config/zorm42-configurator.ini"},
+                     "/usr/lib/zorm42/", "/home/t/.config/zorm42-configurator.ini", "/home/t/.config"},
         // Nowhere else to go.
         LocationCase{"/usr/lib/zorm42/zorm42-configurator", false, {}, "/usr/lib/zorm42/",
-                     "/usr/lib/zorm42/zorm42-configurator.ini"},
+                     "/usr/lib/zorm42/zorm42-configurator.ini", ""},
         // Started by a bare name: the current folder is the one asked about.
-        LocationCase{"zorm42-configurator", true, {}, ".", "zorm42-configurator.ini"},
-        LocationCase{"/zorm42-configurator", false, {{"HOME", "/root"}}, "/", "/root/.config/zorm42-configurator.ini"}));
+        LocationCase{"zorm42-configurator", true, {}, ".", "zorm42-configurator.ini", ""},
+        LocationCase{"/zorm42-configurator", false, {{"HOME", "/root"}}, "/", "/root/.config/zorm42-configurator.ini",
+                     "/root/.config"}));
 #endif
 
 class SettingsFolders : public ::testing::Test {
@@ -124,22 +130,23 @@ TEST_F(SettingsFolders, WritableFolderCheck)
 }
 
 // An installed copy: its folder cannot be written, so the settings go to the
-// user's configuration folder, which is created on the first save.
+// user's configuration folder, which is created when missing.
 TEST_F(SettingsFolders, InstalledCopySavesIntoTheUserFolder)
 {
     const fs::path programFolder = folder / "lib";
     fs::create_directories(programFolder);
     const fs::path userFolder = folder / "home" / "config";
-    const SettingsEnvironment installed{
-        [](const std::string&) { return false; },
-        [&](const char* name) {
-            return std::string(name) == "XDG_CONFIG_HOME" || std::string(name) == "APPDATA" ? userFolder.string()
-                                                                                              : std::string();
-        },
+    SettingsEnvironment installed = SystemSettingsEnvironment();
+    installed.folderWritable = [](const std::string&) { return false; };
+    installed.variable = [&](const char* name) {
+        return std::string(name) == "XDG_CONFIG_HOME" || std::string(name) == "APPDATA" ? userFolder.string()
+                                                                                          : std::string();
     };
     const std::string exe = (programFolder / "zorm42-configurator").string();
     const std::string ini = SettingsPathForExecutable(exe, installed);
     EXPECT_EQ(fs::path(ini), userFolder / kUserSettingsFileName);
+    EXPECT_TRUE(fs::is_directory(userFolder)) << "made for the first save";
+    EXPECT_FALSE(fs::exists(ini)) << "the file itself is not made at start";
 
     EXPECT_EQ(LoadProgramSettings(ini).currentUnit, "bar");
     ASSERT_TRUE(SaveUnitAndType(ini, "psi", "NPN"));
