@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
 [ -f "$build/CMakeCache.txt" ] || "$root/scripts/build.sh"
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"$(nproc)" >/dev/null
 
 out="$build/packages"
 rm -rf "$out"
@@ -20,7 +20,7 @@ echo "package: $deb"
 echo "archive: $tgz"
 
 # Warnings are shown, errors fail the run.
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb" 2> >(grep -v "root privileges" >&2)
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
