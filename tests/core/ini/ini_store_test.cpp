@@ -2,6 +2,8 @@
 // never leave a damaged file behind.
 #include "shell/core/ini_store.h"
 
+#include "tests/core/remove_tree.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,15 +24,10 @@ protected:
         dir = fs::temp_directory_path()
               / ("ini_store_test_" + std::to_string(::getpid()) + "_"
                  + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        RemoveTree(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
+    void TearDown() override { RemoveTree(dir); }
     static void Write(const fs::path& p, const std::string& text)
     {
         std::ofstream f(p, std::ios::binary);

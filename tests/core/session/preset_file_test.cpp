@@ -2,6 +2,8 @@
 // lenient single values, refused files, and saves that never damage a file.
 #include "session/core/preset_file.h"
 
+#include "tests/core/remove_tree.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,15 +23,11 @@ protected:
         dir = fs::temp_directory_path()
               / ("preset_test_" + std::to_string(::getpid()) + "_"
                  + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        RemoveTree(dir);
         fs::create_directories(dir);
         path = (dir / "p.ycnf").string();
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    void TearDown() override { RemoveTree(dir); }
     static void Write(const std::string& p, const std::string& text)
     {
         std::ofstream f(p, std::ios::binary);
