@@ -51,7 +51,7 @@ SensorSession::SensorSession(std::shared_ptr<const d2xx::D2xxTable> api, IClock&
 SessionSettings SessionSettingsOf(const ProgramSettings& stored)
 {
     SessionSettings s;
-    s.unit = stored.currentUnit == "psi" ? PressureUnit::Psi : PressureUnit::Bar;
+    s.unit = UnitFromName(stored.currentUnit).value_or(PressureUnit::Bar);
     s.outputType = stored.outputType;
     return s;
 }
