@@ -54,6 +54,10 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
     programMode = FromStd(stored.programMode);
     currentUnit = FromStd(stored.currentUnit);
     outputType = FromStd(stored.outputType);
+    const ExchangeMode exchange =
+        SelectsFastExchange(stored.exchange) ? ExchangeMode::Fast : ExchangeMode::Classic;
+    comDs.SetExchangeMode(exchange);
+    flashloader.SetExchangeMode(exchange);
 
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->tsFirmware),
                                     ShowsFirmwarePage(stored.programMode));
