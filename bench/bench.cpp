@@ -3,17 +3,19 @@
 //
 // Classic: measured time / prescribed time, where prescribed is the sum of
 // the waits the protocol makes (10 ms before a request, 15 or 20 ms per
-// expected byte, the line sequence and probe pauses). Target: at most 1.02.
+// expected byte, the line sequence and probe pauses, and the read time-out
+// where an answer is expected to stay away, as after the bootloader's CRC
+// command). Target: at most 1.02.
 // Fast: measured time / floor, where the floor is what no host can beat: the
 // waits fast mode keeps (everything but the per-byte waits) plus the time
 // the simulated line carries bytes (echo and answer, at the line rate and
 // frame) and the device works on answers (turnaround, EEPROM and flash page
 // writes). Target: at most 1.15.
 //
-// The classic firmware rows run a 1 KiB image instead of 16 KiB: the ratio
-// does not depend on the size, and the 16 KiB run would take about six
-// minutes at either speed. Exit code 1 when a phase fails or a target is
-// missed.
+// The classic firmware rows run a 1 KiB image instead of 16 KiB: measured
+// and prescribed time grow alike with the size, and the 16 KiB run would
+// take about six minutes at either speed. Exit code 1 when a phase fails or
+// a target is missed.
 #include "adapter/answer_wait.h"
 #include "adapter/provider.h"
 #include "clock/clock.h"
@@ -32,9 +34,10 @@ namespace {
 constexpr double kClassicTarget = 1.02;
 constexpr double kFastTarget = 1.15;
 
-// Passes sleeps on to the real clock and adds up what was asked for. Sleeps
-// no longer than one poll step are the fast mode's polling; every other wait
-// of the protocols is at least 10 ms.
+// Passes sleeps on to the real clock and adds up what was asked for, by the
+// protocols and by the simulated adapter's read time-out alike. Sleeps no
+// longer than one poll step are the fast mode's polling; every other wait of
+// the protocols is at least 10 ms.
 class CountingClock final : public IClock {
 public:
     explicit CountingClock(IClock& inner) : inner_(inner) {}
@@ -67,7 +70,7 @@ struct Timing {
 // One simulated sensor, the two protocol objects on it, and the clocks.
 struct Setup {
     explicit Setup(ExchangeMode exchangeMode)
-        : provider(SelectAdapterProvider(AdapterChoice::Simulator, real)), com(provider.table, counted),
+        : provider(SelectAdapterProvider(AdapterChoice::Simulator, counted)), com(provider.table, counted),
           loader(provider.table, counted), mode(exchangeMode)
     {
         com.SetExchangeMode(mode);
@@ -188,7 +191,7 @@ int main()
                     c.Ratio(), f.measuredMs, f.referenceMs, f.Ratio(),
                     !c.passed || !f.passed ? "  FAILED" : (met ? "" : "  MISSED"));
     }
-    std::printf("* classic: a 1 KiB image of the same records (the ratio does not depend on the size)\n");
+    std::printf("* classic: a 1 KiB image of the same records\n");
     std::printf("targets: classic at most %.2f, fast at most %.2f: %s\n", kClassicTarget, kFastTarget,
                 ok ? "met" : "NOT met");
     // A missed target is a failed run too, so a script can rely on the exit code.
