@@ -172,7 +172,7 @@ int main()
     const std::string small =
         dir.Write("small.hex", hextest::HexFile(hextest::Bytes(image.begin(), image.begin() + 1024)));
 
-    std::printf("running classic (about a minute), then fast (about three minutes) ...\n");
+    std::printf("running classic (about a minute), then fast (about three and a half minutes) ...\n");
     std::fflush(stdout);
     const std::vector<Timing> classic = RunAll(ExchangeMode::Classic, small, small);
     const std::vector<Timing> fast = RunAll(ExchangeMode::Fast, full, full);
