@@ -94,6 +94,7 @@ TEST(ProviderSelection, SimulatorServesTheSimulatedSensor)
     EXPECT_NE(p.simulator, nullptr);
 }
 
+// libftdi1 is the Linux fallback; Windows builds have only the vendor library.
 #ifdef ZORM42_HAVE_LIBFTDI1
 TEST(ProviderSelection, HardwareFallsBackToLibftdi)
 {
