@@ -44,8 +44,16 @@ SensorSession::SensorSession(std::shared_ptr<const d2xx::D2xxTable> api, IClock&
       flashloader_(api, clock),
       clock_(clock),
       unit_(settings.unit),
-      outputType_(std::move(settings.outputType))
+      outputType_(settings.outputType),
+      adapter_(AdapterOf(settings))
 {
+}
+
+AdapterSelector AdapterOf(const SessionSettings& settings)
+{
+    if (settings.adapterSerial.empty())
+        return AdapterSelector(kAdapterDescription);
+    return AdapterSelector::BySerial(settings.adapterSerial);
 }
 
 SessionSettings SessionSettingsOf(const ProgramSettings& stored)
@@ -60,6 +68,7 @@ void SensorSession::Configure(const SessionSettings& settings)
 {
     unit_ = settings.unit;
     outputType_ = settings.outputType;
+    adapter_ = AdapterOf(settings);
 }
 
 // --- Texts of held values ---------------------------------------------------
@@ -110,7 +119,7 @@ ConnectOutcome SensorSession::ConnectFailed(ConnectStage stage, Message message,
 
 ConnectOutcome SensorSession::Connect(const ConnectObserver& observer)
 {
-    if (const std::uint16_t rc = comDs_.Open(kAdapterDescription, CComDs::kBaudRate, CComDs::kParityEven)) {
+    if (const std::uint16_t rc = comDs_.Open(adapter_, CComDs::kBaudRate, CComDs::kParityEven)) {
         adapterOpen_ = false;
         return ConnectFailed(ConnectStage::AdapterNotOpened, {Str(5200)}, rc, observer);
     }

@@ -33,7 +33,13 @@ struct SessionSettings {
     PressureUnit unit = PressureUnit::Bar;
     // The output type tried first when connecting: "NPN", anything else PNP.
     std::string outputType = "PNP";
+    // The FTDI serial number of the setup adapter to open; empty: the first
+    // adapter with the description kAdapterDescription.
+    std::string adapterSerial;
 };
+
+// The adapter a session with these settings opens.
+AdapterSelector AdapterOf(const SessionSettings& settings);
 
 // The session's share of the program settings: the unit exactly "psi" is
 // psi, anything else bar.
@@ -221,5 +227,6 @@ private:
     OutputPair settings_{};
     PressureUnit unit_ = PressureUnit::Bar;
     std::string outputType_;
+    AdapterSelector adapter_;
     int decimals_ = 0;
 };
