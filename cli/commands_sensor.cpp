@@ -59,7 +59,7 @@ int ConnectSensor(CliContext& ctx)
 
 std::string DecimalSeparator()
 {
-    return QLocale::system().decimalPoint().toStdString();
+    return QLocale().decimalPoint().toStdString();
 }
 
 namespace {

@@ -27,6 +27,8 @@ void LoadLanguage(const CliOptions& o, const CliEnvironment& env)
         modules.Load(o.lang == QStringLiteral("en") ? kLocaleEnglish : kLocaleGerman);
 }
 
+// The session's settings from the command line; boolean options that the
+// session takes (faster exchanges and the like) are copied here too.
 SessionSettings SettingsFor(const CliOptions& o)
 {
     SessionSettings s;

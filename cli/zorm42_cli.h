@@ -30,8 +30,12 @@ struct CliEnvironment {
     const std::atomic<bool>* interrupted = nullptr;
     // The output is a terminal: flash draws a progress bar there.
     bool terminal = false;
-    // The time stamps of watch samples and batch rows.
-    std::function<QDateTime()> wallTime = [] { return QDateTime::currentDateTime(); };
+    // The time stamps of watch samples and batch rows: local time with its
+    // offset from UTC, so a log read elsewhere is not off by hours.
+    std::function<QDateTime()> wallTime = [] {
+        const QDateTime now = QDateTime::currentDateTime();
+        return now.toOffsetFromUtc(now.offsetFromUtc());
+    };
     // The window program whose language modules the messages come from
     // (its path; the modules are named after it). Empty: beside this
     // program, zorm42-configurator.

@@ -149,13 +149,18 @@ void ProductionBatch::WaitForRemoval(const BatchHooks& hooks)
     }
 }
 
-ProductionRow ProductionBatch::RowFor(const Outcome& outcome, const BatchHooks& hooks) const
+ProductionRow ProductionBatch::RowFor(const ConnectOutcome& connected, const Outcome& outcome,
+                                     const BatchHooks& hooks) const
 {
     const t_R7TDATA& d = session_.Data();
     ProductionRow row;
     row.time = hooks.timeStamp ? hooks.timeStamp() : std::string();
-    row.serial = d.serialText;
-    row.type = TypeCodeText(d.deviceType);
+    // A connect that failed while reading the identity may have left the
+    // previous sensor's serial and type in the record: those stay empty.
+    if (connected.stage != ConnectStage::ReadFailed) {
+        row.serial = d.serialText;
+        row.type = TypeCodeText(d.deviceType);
+    }
     row.firmware = d.firmwareVersion != 0 ? VersionText(d.firmwareVersion) : std::string();
     row.result = ResultWord(outcome.kind);
     row.unit = std::string(UnitName(session_.Unit()));
@@ -183,7 +188,7 @@ BatchSummary ProductionBatch::Run(std::optional<int> count, const BatchHooks& ho
         }
         const Outcome outcome = connected->ok() ? ApplyPreset(session_, presetPath_, decimalSeparator_)
                                                 : static_cast<const Outcome&>(*connected);
-        const ProductionRow row = RowFor(outcome, hooks);
+        const ProductionRow row = RowFor(*connected, outcome, hooks);
         const bool duplicate = !row.serial.empty() && log_.Contains(row.serial);
         if (!log_.Append(row)) {
             Outcome failed;

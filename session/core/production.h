@@ -67,7 +67,7 @@ private:
     // Connects to the next sensor; empty when interrupted first.
     std::optional<ConnectOutcome> WaitForSensor(const BatchHooks& hooks);
     void WaitForRemoval(const BatchHooks& hooks);
-    ProductionRow RowFor(const Outcome& outcome, const BatchHooks& hooks) const;
+    ProductionRow RowFor(const ConnectOutcome& connected, const Outcome& outcome, const BatchHooks& hooks) const;
 
     SensorSession& session_;
     IClock& clock_;
