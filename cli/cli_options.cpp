@@ -10,16 +10,16 @@
 
 namespace {
 
-struct CommandSpec {
+struct CommandRule {
     CliCommand command;
     bool takesFile;
     std::set<QString> options;    // command options allowed besides the common ones
     std::set<QString> required;
 };
 
-const std::map<QString, CommandSpec>& Commands()
+const std::map<QString, CommandRule>& Commands()
 {
-    static const std::map<QString, CommandSpec> commands = {
+    static const std::map<QString, CommandRule> commands = {
         {QStringLiteral("info"), {CliCommand::Info, false, {}, {}}},
         {QStringLiteral("read"), {CliCommand::Read, false, {QStringLiteral("output")}, {}}},
         {QStringLiteral("write"),
@@ -172,10 +172,10 @@ CliParse ParseCliArguments(const QStringList& arguments)
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
         return Usage(QStringLiteral("no command given"));
-    const auto spec = Commands().find(words.front());
-    if (spec == Commands().end())
+    const auto rule = Commands().find(words.front());
+    if (rule == Commands().end())
         return Usage(QStringLiteral("unknown command: ") + words.front());
-    const CommandSpec& c = spec->second;
+    const CommandRule& c = rule->second;
     if (words.size() != (c.takesFile ? 2 : 1))
         return Usage(words.front() + (c.takesFile ? QStringLiteral(" takes one file") : QStringLiteral(" takes no file")));
 
