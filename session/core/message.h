@@ -24,11 +24,13 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-// Pieces: a string-table text, literal text, and the product name that the
-// messages name the device with.
+// The product name that the messages name the device with.
+inline constexpr const char* kProductNameText = "ZORM42";
+
+// Pieces: a string-table text, literal text, and the product name.
 inline MessagePiece Str(int id) { return MessagePiece{id, {}}; }
 inline MessagePiece Lit(std::string text) { return MessagePiece{0, std::move(text)}; }
-inline MessagePiece Product() { return Lit("ZORM42"); }
+inline MessagePiece Product() { return Lit(kProductNameText); }
 
 // Joins the pieces with `lookup` giving the text of an identifier
 // (any callable int -> std::string).

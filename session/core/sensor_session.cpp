@@ -59,7 +59,7 @@ AdapterSelector AdapterOf(const SessionSettings& settings)
 SessionSettings SessionSettingsOf(const ProgramSettings& stored)
 {
     SessionSettings s;
-    s.unit = stored.currentUnit == "psi" ? PressureUnit::Psi : PressureUnit::Bar;
+    s.unit = UnitFromName(stored.currentUnit).value_or(PressureUnit::Bar);
     s.outputType = stored.outputType;
     return s;
 }
