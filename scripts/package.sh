@@ -41,10 +41,6 @@ for folder in "$build" "$scratch/deb/usr/lib/zorm42" "$archive_lib"; do
 done
 
 # The command-line program, started through its command link in the
-# unpacked package (once the build has it).
-if [ -e "$scratch/deb/usr/bin/zorm42" ]; then
-    "$scratch/deb/usr/bin/zorm42" info --adapter simulator
-else
-    echo "zorm42 is not part of this build: its run from the package is left out"
-fi
+# unpacked package: it finds its language modules beside its real path.
+"$scratch/deb/usr/bin/zorm42" info --adapter simulator
 echo "package checks passed"
