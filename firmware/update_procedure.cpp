@@ -3,6 +3,7 @@
 #include "shell/Main.h"
 
 #include "clock/clock.h"
+#include "firmware/core/hex_file_check.h"
 #include "firmware/core/revision_text.h"
 #include "i18n/string_table.h"
 #include "shell/busy_cursor.h"
@@ -37,6 +38,12 @@ std::uint16_t ReadBootloaderVersionText(CFlashloader& flashloader, QString& vers
     if (result == flash_code::Ok)
         versionText = QString::fromStdString(BootloaderRevisionText(flashloader.BootloaderRevision()));
     return result;
+}
+
+// Where and why the firmware file failed its check, as the log shows it.
+QString HexCheckLine(const HexCheck& check)
+{
+    return LoadStr(kHexCheckLineTextId) + QString::number(check.line) + LoadStr(HexFaultTextId(check.fault));
 }
 
 } // namespace
@@ -140,6 +147,8 @@ void TMainForm::bFirmUpdateClick()
             addLog(LoadStr(5320));
             break;
         case flash_code::FileUnreadable:
+            if (flashloader.LastFileCheck().opened)
+                addLog(HexCheckLine(flashloader.LastFileCheck()));
             addLog(LoadStr(5340));
             break;
         default:
