@@ -1,12 +1,12 @@
 // A fault soak: two thousand seeded sessions against the simulated sensor on
 // virtual time, each one operation (connect, read, write, factory reset,
 // preset, flash) with one random fault: the adapter pulled at any byte, a
-// byte corrupted on its way out or back, an answer too late, no answer, a
-// short answer, a bad reply checksum, a refusal. Whatever happens, every
-// operation ends with a result, the sensor's block holds its old or its new
-// values and never a mix, success is reported only when the new values and
-// their checksum are stored, and a flash reported as successful left the
-// whole image.
+// byte corrupted on its way out or back, the line held low for one read, an
+// answer too late, no answer, a short answer, a bad reply checksum, a
+// refusal. Whatever happens, every operation ends with a result, the
+// sensor's block holds its old or its new values and never a mix, success is
+// reported only when the new values and their checksum are stored, and a
+// flash reported as successful left the whole image.
 #include "clock/clock.h"
 #include "firmware/core/Flashloader.h"
 #include "protocol/Comds.h"
@@ -17,14 +17,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
 namespace {
 
-enum class Fault { None, Unplug, CorruptRequest, CorruptReply, Late, NoAnswer, ShortReply, BadChecksum, Refusal };
+enum class Fault { None, Unplug, CorruptRequest, CorruptReply, HeldLow, Late, NoAnswer, ShortReply, BadChecksum, Refusal };
 enum class Op { Connect, Read, Write, Factory, Preset, Flash };
-constexpr int kFaults = 9;
+constexpr int kFaults = 10;
 constexpr int kOps = 6;
 constexpr std::uint16_t kCurrent1 = 0x90;
 constexpr std::uint16_t kFactory1 = 0xA0;
@@ -59,6 +60,9 @@ struct SoakRig {
             read += *got;
             if (this->fault == Fault::CorruptReply && this->at >= first && this->at < read)
                 static_cast<std::uint8_t*>(b)[this->at - first] ^= 0x04;
+            // The line held low for one read: zeros in place of what came.
+            if (this->fault == Fault::HeldLow && ++readCalls == this->at % 50)
+                std::fill_n(static_cast<std::uint8_t*>(b), *got, std::uint8_t{0});
             return status;
         };
         table->GetStatus = [this](d2xx::FT_HANDLE h, d2xx::DWORD* rx, d2xx::DWORD* tx, d2xx::DWORD* ev) {
@@ -82,6 +86,7 @@ struct SoakRig {
     long long written = 0;
     long long read = 0;
     long long statusCalls = 0;
+    long long readCalls = 0;
 };
 
 struct Settings {
