@@ -147,7 +147,7 @@ void TMainForm::bFirmUpdateClick()
             addLog(LoadStr(5320));
             break;
         case flash_code::FileUnreadable:
-            if (flashloader.LastFileCheck().opened)
+            if (flashloader.LastFileCheck().fault != HexFault::None)
                 addLog(HexCheckLine(flashloader.LastFileCheck()));
             addLog(LoadStr(5340));
             break;

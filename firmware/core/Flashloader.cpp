@@ -250,6 +250,8 @@ std::uint16_t CFlashloader::ProgramHexFile(const std::string& fileName, const Pr
         // The file changed since it was checked: stop before the bootloader
         // takes a final block of wrong data.
         if (reader.Fault() != HexFault::None) {
+            fileCheck_.fault = reader.Fault();
+            fileCheck_.line = reader.Line();
             result = flash_code::FileUnreadable;
             break;
         }

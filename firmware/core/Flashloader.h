@@ -43,7 +43,8 @@ public:
     std::uint16_t ReadBootloaderInfo(std::string& partName);
     // Checks the whole file first (hex_file_check.h); a file that cannot be
     // opened or fails the check gives 249 before anything is sent, and
-    // LastFileCheck() tells which and why.
+    // LastFileCheck() tells which and why. A file that changes into a faulty
+    // one while it is sent ends the run with 249 too, its fault recorded.
     std::uint16_t ProgramHexFile(const std::string& fileName, const Progress& progress = {});
     const HexCheck& LastFileCheck() const { return fileCheck_; }
     std::uint16_t CheckCrc();

@@ -90,6 +90,7 @@ public:
     bool Open(const std::string& fileName) { return records_.Open(fileName); }
     HexRecord Next();
     HexFault Fault() const { return records_.Fault(); }
+    std::uint64_t Line() const { return records_.Line(); }
     std::uint64_t BytesConsumed() const { return records_.BytesConsumed(); }
     std::uint64_t FileSize() const { return records_.FileSize(); }
 

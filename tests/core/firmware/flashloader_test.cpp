@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 using hextest::Bytes;
@@ -364,6 +365,28 @@ TEST_F(FlashloaderProgram, RejectedFileSendsNothingOfTheProgramCommand)
     // A missing file is reported as before, with no check fault.
     EXPECT_EQ(rig.loader.ProgramHexFile((dir.Path() / "nope.hex").string()), flash_code::FileUnreadable);
     EXPECT_FALSE(rig.loader.LastFileCheck().opened);
+}
+
+TEST_F(FlashloaderProgram, FileDamagedWhileItIsSentStopsBeforeTheFinalBlock)
+{
+    const std::string text = hextest::HexFile(Plain(16 * 1024, 0));
+    const std::string path = dir.Write("fw.hex", text);
+    const std::size_t lineLength = hextest::Record(0, Plain(16, 0)).size() + 1;
+    bool damaged = false;
+    const auto damage = [&](std::uint64_t, std::uint64_t) {
+        if (damaged)
+            return;
+        damaged = true;
+        // A checksum digit of line 900, far beyond what has been read so far.
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(899 * lineLength + 41));
+        f.put(text[899 * lineLength + 41] == '0' ? '1' : '0');
+    };
+    EXPECT_EQ(rig.loader.ProgramHexFile(path, damage), flash_code::FileUnreadable);
+    EXPECT_EQ(rig.loader.LastFileCheck().fault, HexFault::BadChecksum);
+    EXPECT_EQ(rig.loader.LastFileCheck().line, 900u);
+    EXPECT_FALSE(rig.device->ImageComplete());
+    EXPECT_NE(rig.Chunks().back(), (Bytes{0xA5, 0x05}));
 }
 
 TEST_F(FlashloaderProgram, EscapesOnTheWireAndInTheCrc)
