@@ -7,9 +7,12 @@
 
 #include <unistd.h>
 
+// In memory where the system offers it: saves sync to disk, which would
+// slow the fuzzing down a hundredfold.
 inline std::string FuzzFilePath(const char* name)
 {
-    return "/tmp/zorm42-fuzz-" + std::to_string(::getpid()) + "-" + name;
+    const char* dir = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    return std::string(dir) + "/zorm42-fuzz-" + std::to_string(::getpid()) + "-" + name;
 }
 
 inline std::string WriteFuzzFile(const char* name, const std::uint8_t* data, std::size_t size)
