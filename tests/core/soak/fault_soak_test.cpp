@@ -1,16 +1,15 @@
-// A fault soak: two thousand seeded sessions against the simulated sensor on
-// virtual time, each one operation (connect, read, write, factory reset,
-// preset, flash) with one random fault: the adapter pulled at any byte, a
-// byte corrupted on its way out or back, the line held low for one read, an
-// answer too late, no answer, a short answer, a bad reply checksum, a
-// refusal. Whatever happens, every operation ends with a result, the
-// sensor's block holds its old or its new values and never a mix, success is
-// reported only when the new values and their checksum are stored, and a
-// flash reported as successful left the whole image.
+// A fault soak: two thousand seeded sensor sessions against the simulated
+// sensor on virtual time, each one operation (connect, read, write, factory
+// reset, preset, flash) with one random fault: the adapter pulled at any
+// byte, a byte corrupted on its way out or back, the line held low for one
+// read, an answer too late, no answer, a short answer, a bad reply checksum,
+// a refusal. Whatever happens, every operation ends with a result and a
+// failure with its message, the sensor's block holds its old or its new
+// values and never a mix, success is reported only when the new values and
+// their checksum are stored, after a read-back the held values are what the
+// sensor holds, and a flash reported as successful left the whole image.
 #include "clock/clock.h"
-#include "firmware/core/Flashloader.h"
-#include "protocol/Comds.h"
-#include "session/core/preset_file.h"
+#include "session/core/sensor_session.h"
 #include "sim/sim_provider.h"
 #include "sim/sim_zorm42.h"
 #include "tests/core/firmware/hex_test_files.h"
@@ -27,8 +26,6 @@ enum class Fault { None, Unplug, CorruptRequest, CorruptReply, HeldLow, Late, No
 enum class Op { Connect, Read, Write, Factory, Preset, Flash };
 constexpr int kFaults = 10;
 constexpr int kOps = 6;
-constexpr std::uint16_t kCurrent1 = 0x90;
-constexpr std::uint16_t kFactory1 = 0xA0;
 
 // The simulated sensor behind an adapter table that injects the line faults.
 struct SoakRig {
@@ -79,8 +76,6 @@ struct SoakRig {
     std::shared_ptr<sim::SimZorm42> device = std::make_shared<sim::SimZorm42>(clock);
     std::shared_ptr<d2xx::D2xxTable> inner = sim::MakeSimulatedTable(device);
     std::shared_ptr<d2xx::D2xxTable> table = Wrap();
-    CComDs com{table, clock};
-    CFlashloader loader{table, clock};
     Fault fault;
     long long at;
     long long written = 0;
@@ -101,37 +96,20 @@ Settings Stored(const sim::SimZorm42& device)
     return {s.mode, s.switchPoint, s.resetPoint, s.switchDelay, s.resetDelay};
 }
 
-Settings FromBlock(const std::uint8_t* b)
+Settings Held(const RawSwitchSettings& r)
 {
-    const auto word = [b](int at) { return static_cast<std::uint16_t>(b[at] << 8 | b[at + 1]); };
+    return {r.mode, r.switchPoint, r.resetPoint, r.switchDelay, r.resetDelay};
+}
+
+Settings FromBlock(const std::array<std::uint8_t, 11>& b)
+{
+    const auto word = [&b](int at) { return static_cast<std::uint16_t>(b[at] << 8 | b[at + 1]); };
     return {b[1], word(3), word(5), word(7), word(9)};
 }
 
-std::uint16_t Connect(SoakRig& rig)
+std::string Decimal(int tenths)
 {
-    if (const std::uint16_t open = rig.com.Open("Setup_Interface", CComDs::kBaudRate, CComDs::kParityEven))
-        return open;
-    int type = 1;
-    std::uint16_t version = 0;
-    std::uint8_t extension = 0;
-    return rig.com.Connect(0, type, version, extension);
-}
-
-// Writes output 1's settings as the settings page does: the block is read
-// afresh, then ")" and, when that succeeded, "A" twice. Success needs ")"
-// and the first "A".
-std::uint16_t WriteSettings(SoakRig& rig, const Settings& s)
-{
-    std::uint8_t block[11] = {};
-    if (const std::uint16_t r = rig.com.ReadMemory(0, kCurrent1, block, 11))
-        return r;
-    if (const std::uint16_t r = rig.com.WriteSwitchSettings(0, s.mode, s.switchPoint, s.resetPoint, s.switchDelay,
-                                                            s.resetDelay))
-        return r;
-    const std::uint16_t update = rig.com.UpdateChecksum(0);
-    if (update == 0)
-        rig.com.UpdateChecksum(0);
-    return update;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 class FaultSoak : public ::testing::Test {
@@ -140,6 +118,7 @@ protected:
     bool Session(Op op, Fault fault, long long at, std::mt19937& gen)
     {
         SoakRig rig(fault, at);
+        SensorSession session(rig.table, rig.clock);
         sim::SimFaults& f = rig.device->Faults();
         const std::uint8_t commands[] = {0, ')', 'A', '%', '$'};
         f.onlyCommand = commands[gen() % 5];
@@ -149,85 +128,101 @@ protected:
         f.refuseWith = fault == Fault::Refusal ? static_cast<std::uint8_t>(1 + gen() % 9) : 0;
 
         const Settings before = Stored(*rig.device);
-        bool ok = false;
+        Outcome outcome;
+        if (op == Op::Flash) {
+            std::vector<Message> log;
+            FirmwareObserver observer;
+            observer.log = [&log](const Message& m) { log.push_back(m); };
+            outcome.code = session.UpdateFirmware(imagePath, observer);
+            outcome.kind = outcome.code == 0 ? OutcomeKind::Done : OutcomeKind::Failed;
+            EXPECT_TRUE(!log.empty() && log.back() == Message{Str(5360)}) << "the log ends with its end line";
+            if (outcome.ok()) {
+                EXPECT_TRUE(rig.device->ImageComplete());
+                EXPECT_TRUE(rig.device->ProgrammedImage() == image);
+            }
+            EXPECT_FALSE(session.Connected());
+            EXPECT_EQ(Stored(*rig.device), before);
+        } else {
+            outcome = session.Connect();
+            EXPECT_EQ(session.Connected(), outcome.ok());
+            if (outcome.ok()) {
+                outcome = Operate(op, session, *rig.device, before, gen);
+            } else {
+                EXPECT_EQ(Stored(*rig.device), before);
+            }
+        }
+        if (!outcome.ok()) {
+            EXPECT_FALSE(outcome.messages.empty() && op != Op::Flash) << "a failure is reported";
+        }
+        if (fault == Fault::None) {
+            EXPECT_TRUE(outcome.ok()) << "a session without a fault succeeds";
+        }
+        return outcome.ok();
+    }
+
+    // An operation on a connected session, with the promises it keeps.
+    Outcome Operate(Op op, SensorSession& session, const sim::SimZorm42& device, const Settings& before,
+                    std::mt19937& gen)
+    {
+        const OutputIndex first = OutputIndex::First();
+        Outcome outcome;
         switch (op) {
         case Op::Connect:
-            ok = Connect(rig) == 0;
             break;
-        case Op::Read: {
-            std::uint8_t block[11] = {};
-            ok = Connect(rig) == 0 && rig.com.ReadMemory(0, kCurrent1, block, 11) == 0;
-            if (ok) {
-                EXPECT_EQ(FromBlock(block), before);
+        case Op::Read:
+            outcome = session.ReadOutput(first);
+            if (outcome.ok()) {
+                EXPECT_EQ(Held(session.Data().rawSettings[0]), before);
             }
             break;
-        }
         case Op::Write:
         case Op::Factory: {
-            Settings next{static_cast<std::uint8_t>(gen() % 2), static_cast<std::uint16_t>(3000 + gen() % 6000), 0,
-                          static_cast<std::uint16_t>(gen() % 65001), static_cast<std::uint16_t>(gen() % 65001)};
-            next.resetPoint = static_cast<std::uint16_t>(next.switchPoint - 100 - gen() % 2000);
-            if (op == Op::Factory) {
-                const auto factory = rig.device->Block(kFactory1);
-                next = FromBlock(factory.data());
+            Settings next{};
+            if (op == Op::Write) {
+                const int sp = 30 + static_cast<int>(gen() % 60), rp = sp - 2 - static_cast<int>(gen() % 20);
+                const int mode = static_cast<int>(gen() % 2);
+                const int sd = static_cast<int>(gen() % 65001), rd = static_cast<int>(gen() % 65001);
+                // What the sensor must end up with: the values in counts,
+                // converted as every write converts them.
+                const t_R7TDATA& d = session.Data();
+                RawSwitchSettings raw;
+                SettingsToRaw({static_cast<std::uint8_t>(mode), sp / 10.0, rp / 10.0, static_cast<std::uint16_t>(sd),
+                               static_cast<std::uint16_t>(rd)},
+                              d.rangeMin, d.rangeMax, d.rawMin, d.rawMax, raw);
+                next = Held(raw);
+                outcome = session.WriteOutput(first, {Decimal(sp), Decimal(rp), std::to_string(sd),
+                                                      std::to_string(rd), std::to_string(mode + 1), mode + 1});
+            } else {
+                next = FromBlock(device.Block(0xA0));
+                outcome = session.FactoryReset(first);
             }
-            ok = Connect(rig) == 0 && WriteSettings(rig, next) == 0;
-            const Settings after = Stored(*rig.device);
+            const Settings after = Stored(device);
             EXPECT_TRUE(after == before || after == next) << "a mix of old and new values";
-            if (ok) {
+            if (outcome.ok()) {
                 EXPECT_EQ(after, next);
-                EXPECT_TRUE(rig.device->EepromChecksumValid());
+                EXPECT_TRUE(device.EepromChecksumValid());
+            }
+            if (outcome.readBack) {
+                EXPECT_EQ(Held(session.Data().rawSettings[0]), after) << "the fields show what the sensor holds";
             }
             break;
         }
         case Op::Preset: {
-            std::uint8_t block[11] = {};
-            if (Connect(rig) == 0 && rig.com.ReadMemory(0, kCurrent1, block, 11) == 0) {
-                const Settings s = FromBlock(block);
-                OutputPair saved;
-                saved[0] = {s.mode, s.switchPoint / 1000.0, s.resetPoint / 1000.0, s.switchDelay, s.resetDelay};
-                const std::string path = (dir.Path() / "soak.ycnf").string();
-                OutputPair loaded;
-                ok = SavePreset(path, "bar", saved, ",") && LoadPreset(path, ",", "bar", loaded);
-                if (ok) {
-                    EXPECT_EQ(loaded, saved);
-                }
+            const std::string path = (dir.Path() / "soak.ycnf").string();
+            const OutputPair held = session.AllSettings();
+            outcome = session.SavePreset(path, ",");
+            session.AllSettings() = {SwitchSettings{}, SwitchSettings{}};
+            if (outcome.ok())
+                outcome = session.LoadPreset(path, ",");
+            if (outcome.ok()) {
+                EXPECT_EQ(session.AllSettings(), held);
             }
             break;
         }
         case Op::Flash:
-            ok = Flash(rig);
-            if (ok) {
-                EXPECT_TRUE(rig.device->ImageComplete());
-                EXPECT_TRUE(rig.device->ProgrammedImage() == image);
-            }
-            EXPECT_EQ(Stored(*rig.device), before);
             break;
         }
-        if (fault == Fault::None) {
-            EXPECT_TRUE(ok) << "a session without a fault succeeds";
-        }
-        return ok;
-    }
-
-    // The update procedure: 1200 baud, once more at 4800 when nothing
-    // answered, the information, the file; the adapter is released always.
-    bool Flash(SoakRig& rig)
-    {
-        std::uint16_t r = rig.loader.Open("Setup_Interface", 1200);
-        if (r == 0 && rig.loader.EnterBootloader(0) != 0) {
-            rig.loader.LeaveBootloader();
-            r = rig.loader.Open("Setup_Interface", 4800);
-            if (r == 0)
-                r = rig.loader.EnterBootloader(0);
-        }
-        std::string part;
-        if (r == 0)
-            r = rig.loader.ReadBootloaderInfo(part);
-        if (r == 0)
-            r = rig.loader.ProgramHexFile(imagePath);
-        rig.loader.LeaveBootloader();
-        return r == 0;
+        return outcome;
     }
 
     hextest::TempDir dir;
