@@ -34,14 +34,14 @@ void IniRoundTrip(const std::string& path)
 void PresetRoundTrip(const std::string& path)
 {
     OutputPair outputs;
-    if (!LoadPreset(path, ",", "bar", outputs))
+    if (!LoadPreset(path, ",", PressureUnit::Bar, outputs))
         return;
     const std::string a = FuzzFilePath("a.ycnf"), b = FuzzFilePath("b.ycnf");
     std::remove(a.c_str());
     std::remove(b.c_str());
     OutputPair again;
-    if (!SavePreset(a, "bar", outputs, ",") || !LoadPreset(a, ",", "bar", again) || !SavePreset(b, "bar", again, ",")
-        || Contents(a) != Contents(b))
+    if (!SavePreset(a, PressureUnit::Bar, outputs, ",") || !LoadPreset(a, ",", PressureUnit::Bar, again)
+        || !SavePreset(b, PressureUnit::Bar, again, ",") || Contents(a) != Contents(b))
         std::abort();
 }
 
