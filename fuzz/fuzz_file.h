@@ -15,6 +15,16 @@ inline std::string FuzzFilePath(const char* name)
     return std::string(dir) + "/zorm42-fuzz-" + std::to_string(::getpid()) + "-" + name;
 }
 
+// Removes the files this process made when it ends.
+struct FuzzFileCleanup {
+    ~FuzzFileCleanup()
+    {
+        for (const char* name : {"fw.hex", "image.hex", "in.ini", "a.ini", "b.ini", "a.ycnf", "b.ycnf"})
+            std::remove(FuzzFilePath(name).c_str());
+    }
+};
+inline FuzzFileCleanup fuzzFileCleanup;
+
 inline std::string WriteFuzzFile(const char* name, const std::uint8_t* data, std::size_t size)
 {
     const std::string path = FuzzFilePath(name);

@@ -148,6 +148,11 @@ void ParseInto(const std::string& data, CSimpleIniA& ini)
             if (close == std::string_view::npos)
                 continue;
             section = std::string(Trim(trimmed.substr(1, close - 1)));
+            // "[]" names the keys before the first section, which are saved
+            // without a header line; a comment above it waits for the next
+            // entry, else it would come back above nothing.
+            if (section.empty())
+                continue;
             ini.SetValue(section.c_str(), nullptr, nullptr, comment.empty() ? nullptr : comment.c_str());
             comment.clear();
             continue;

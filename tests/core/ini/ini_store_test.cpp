@@ -290,4 +290,25 @@ TEST_F(IniStoreTest, SaveThroughLinksReachesTheFileTheyName)
     EXPECT_TRUE(fs::is_symlink(dir / "loop1.ini"));
 }
 
+TEST_F(IniStoreTest, ASavedFileSavesAgainUnchanged)
+{
+    // Odd files as a fuzzer found them: what the first save writes, a load
+    // and a second save write again.
+    const char* const files[] = {
+        "; comment\n[CFWFile?=rmload\n[] \n\n\n=\n v\r\n",
+        "; above the keys before any section\n[]\nk=1\n[S]\nk=2\n",
+        "[S]\n; trailing comment\n",
+    };
+    for (const char* text : files) {
+        Write(dir / "in.ini", text);
+        IniStore first;
+        ASSERT_TRUE(first.Load((dir / "in.ini").string()));
+        ASSERT_TRUE(first.SaveAtomic((dir / "a.ini").string()));
+        IniStore second;
+        ASSERT_TRUE(second.Load((dir / "a.ini").string()));
+        ASSERT_TRUE(second.SaveAtomic((dir / "b.ini").string()));
+        EXPECT_EQ(Read(dir / "b.ini"), Read(dir / "a.ini")) << testing::PrintToString(std::string(text));
+    }
+}
+
 } // namespace
