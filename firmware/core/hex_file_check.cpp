@@ -1,5 +1,7 @@
 #include "hex_file_check.h"
 
+#include "firmware/core/hex_digit.h"
+
 namespace {
 
 constexpr std::uint8_t kTypeData = 0x00;
@@ -11,17 +13,6 @@ constexpr std::uint8_t kTypeLinearStart = 0x05;
 constexpr std::uint32_t kAddressSpace = 0x10000;
 // ":" and the length, address, type and checksum fields.
 constexpr std::size_t kFrameChars = 1 + 2 + 4 + 2 + 2;
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // The byte at pair index i after the ":"; the digits are known to be valid.
 std::uint8_t Byte(std::string_view word, std::size_t i)

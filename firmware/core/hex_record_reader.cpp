@@ -1,5 +1,7 @@
 #include "hex_record_reader.h"
 
+#include "firmware/core/hex_digit.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -8,17 +10,6 @@ namespace {
 bool IsSpace(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 std::filesystem::path PathFromUtf8(const std::string& name)
