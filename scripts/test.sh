@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs the whole test suite, then builds and
-# checks the Debian package and the archive, and runs the core tests built
-# for Windows under Wine.
+# Installs what is missing, builds, runs the whole test suite and every fuzz
+# target over its seed corpus, then builds and checks the Debian package and
+# the archive, and runs the core tests built for Windows under Wine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 start=$SECONDS
@@ -13,8 +13,12 @@ build="${BUILD_DIR:-$root/build}"
     ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
 )
 tests_done=$SECONDS
+# Every fuzz target once over its seed corpus (a separate clang build).
+"$root/scripts/fuzz-regress.sh"
+fuzz_done=$SECONDS
 "$root/scripts/package.sh"
 package_done=$SECONDS
 "$root/scripts/windows-core.sh" --gtest_brief=1
-echo "times: build and tests $((tests_done - start)) s, package $((package_done - tests_done)) s," \
-     "Windows core $((SECONDS - package_done)) s, whole run $((SECONDS - start)) s"
+echo "times: build and tests $((tests_done - start)) s, fuzz $((fuzz_done - tests_done)) s," \
+     "package $((package_done - fuzz_done)) s, Windows core $((SECONDS - package_done)) s," \
+     "whole run $((SECONDS - start)) s"

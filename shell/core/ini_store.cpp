@@ -63,7 +63,9 @@ void ParseInto(const std::string& data, CSimpleIniA& ini)
         auto eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-        if (!line.empty() && line.back() == '\r')
+        // Any run of CR before the LF belongs to the line end (files that
+        // went through two CR LF conversions end their lines in CR CR LF).
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
 
         const std::string_view trimmed = Trim(line);
@@ -80,6 +82,11 @@ void ParseInto(const std::string& data, CSimpleIniA& ini)
             if (close == std::string_view::npos)
                 continue;
             section = std::string(Trim(trimmed.substr(1, close - 1)));
+            // "[]" names the keys before the first section, which are saved
+            // without a header line; a comment above it waits for the next
+            // entry, else it would come back above nothing.
+            if (section.empty())
+                continue;
             ini.SetValue(section.c_str(), nullptr, nullptr, comment.empty() ? nullptr : comment.c_str());
             comment.clear();
             continue;

@@ -17,7 +17,9 @@ bool ReadSmallFile(const std::string& path, std::string& out);
 // Writes text to a temporary file beside path and renames it over path, so a
 // failure never leaves a half-written file behind. A link is followed and its
 // target replaced. An existing file that is read-only (or not a regular file)
-// is left alone and false returned; so is any other failure.
+// is left alone and false returned; so is any other failure. On Linux the
+// file keeps its owner and mode, and temporary files that killed saves left
+// beside it are removed.
 bool ReplaceFileAtomically(const std::string& path, const std::string& text);
 
 // Whether this process may create files in the folder.
