@@ -226,6 +226,9 @@ TEST_F(IniStoreTest, AnyRunOfCarriageReturnsBeforeTheLineFeedEndsTheLine)
 
 TEST_F(IniStoreTest, SaveKeepsOwnerAndModeOfTheReplacedFile)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no numeric owner and mode bits to keep";
+#else
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can save a file that another user owns";
     const fs::path p = dir / "users.ini";
@@ -240,10 +243,14 @@ TEST_F(IniStoreTest, SaveKeepsOwnerAndModeOfTheReplacedFile)
     EXPECT_EQ(st.st_uid, 65534u);
     EXPECT_EQ(st.st_gid, 65534u);
     EXPECT_EQ(st.st_mode & 07777, 0604u);
+#endif
 }
 
 TEST_F(IniStoreTest, StaleTemporariesOfEndedSavesAreRemoved)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows file layer does not look for temporaries of ended saves";
+#else
     const fs::path p = dir / "p.ini";
     // No process has this id (far above any system's largest), so the save
     // that left these files behind has ended.
@@ -264,10 +271,14 @@ TEST_F(IniStoreTest, StaleTemporariesOfEndedSavesAreRemoved)
     for (const auto& name : kept)
         EXPECT_TRUE(fs::exists(dir / name)) << name;
     EXPECT_EQ(FilesInDir(), kept.size() + 1);
+#endif
 }
 
 TEST_F(IniStoreTest, SaveThroughLinksReachesTheFileTheyName)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows file layer does not follow links (making them needs rights Windows users rarely have)";
+#else
     IniStore s;
     s.Set("S", "k", "1");
     fs::create_directories(dir / "real");
@@ -292,6 +303,7 @@ TEST_F(IniStoreTest, SaveThroughLinksReachesTheFileTheyName)
     fs::create_symlink("loop1.ini", dir / "loop2.ini");
     EXPECT_FALSE(s.SaveAtomic((dir / "loop1.ini").string()));
     EXPECT_TRUE(fs::is_symlink(dir / "loop1.ini"));
+#endif
 }
 
 TEST_F(IniStoreTest, ASavedFileSavesAgainUnchanged)
