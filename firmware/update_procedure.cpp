@@ -4,6 +4,7 @@
 
 #include "clock/clock.h"
 #include "firmware/core/revision_text.h"
+#include "firmware/update_guard.h"
 #include "i18n/string_table.h"
 #include "shell/busy_cursor.h"
 
@@ -20,12 +21,11 @@ constexpr std::uint32_t kFirstBaud = 1200;
 constexpr std::uint32_t kSecondBaud = 4800;
 constexpr int kProgressSteps = 1000;
 
-// Repaints the window without taking user input: a click or key press that
-// arrives now waits until the update is over and the controls are in their
-// final state.
+// Repaints the window. User input that arrives meanwhile is dropped by the
+// update's input guard.
 void Repaint()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
 }
 
 // Reads the bootloader's information; on success the revision as the log
@@ -59,6 +59,7 @@ void TMainForm::bFirmUpdateClick()
         log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
     };
 
+    const CUpdateInputGuard guard(this, [this] { ShowCloseRefused(); });
     log->clear();
     ui->pbFirmProgress->setRange(0, kProgressSteps);
     ui->pbFirmProgress->setValue(0);
@@ -152,9 +153,8 @@ void TMainForm::bFirmUpdateClick()
     flashloader.LeaveBootloader();
     addLog(LoadStr(5360));
 
-    // Clicks and key presses held back during the run now reach the still
-    // disabled controls and are dropped there, so a click on "Firmware
-    // updaten" made during a long run cannot start a second one.
+    // The last input of the run is dropped too, while the controls are
+    // still disabled.
     QCoreApplication::processEvents();
 
     ui->Sprache1->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "session/core/pressure_units.h"
 #include "session/core/sensor_identity.h"
 #include "shell/busy_cursor.h"
+#include "shell/status_feedback.h"
 
 #include "ui_Main.h"
 
@@ -19,10 +20,13 @@ constexpr int kTypeNpn = 2;
 
 void TMainForm::bMainConnectClick()
 {
-    if (connected == 0)
+    if (connected == 0) {
+        statusFeedback->Connecting();
         ConnectSession();
-    else
+    } else {
         DisconnectSession();
+    }
+    SessionChanged();
 }
 
 void TMainForm::ConnectSession()
@@ -203,6 +207,7 @@ void TMainForm::EndSession()
     r7tData.rangeMaxBar = 0.0;
     r7tData.rawMin = 0;
     r7tData.rawMax = 0;
+    SessionChanged();
 }
 
 void TMainForm::ShowFirmwareVersion()

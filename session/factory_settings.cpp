@@ -3,6 +3,7 @@
 
 #include "i18n/string_table.h"
 #include "shell/busy_cursor.h"
+#include "shell/status_feedback.h"
 #include "ui_Main.h"
 
 void TMainForm::bSetFactSettingsClick()
@@ -22,6 +23,7 @@ void TMainForm::bSetFactSettingsClick()
         } else {
             RawToSettings(o);
             ShowOutputSettings(o);
+            statusFeedback->FactoryReset(o);
         }
     }
 

@@ -25,6 +25,7 @@ void TMainForm::Timer1Timer()
             ui->lMainCurPres->setText(FormatPressure(*pressure));
         if (withStates)
             ShowOutputStates(states);
+        FeedTrend(pressure, withStates, states);
     }
     if (!withStates) {
         ui->lInfoOut1->setText(LoadStr(5610));

@@ -62,4 +62,5 @@ void TMainForm::cbSetUnitChange()
         ui->lMainPresRange->setText(FormatPressure(r7tData.rangeMin) + QStringLiteral("...")
                                     + FormatPressure(r7tData.rangeMax));
     }
+    UpdateTrendContext();
 }

@@ -4,6 +4,7 @@
 #include "i18n/string_table.h"
 #include "session/core/write_check.h"
 #include "shell/busy_cursor.h"
+#include "shell/status_feedback.h"
 #include "ui_Main.h"
 
 namespace {
@@ -97,8 +98,10 @@ void TMainForm::bSetWriteClick()
                 ShowError(WriteMessageText({WriteMessageId::WriteFailed, {}, false}));
             else if (comDs.UpdateChecksum(0) != 0)
                 ShowError(WriteMessageText({WriteMessageId::ChecksumFailed, {}, false}));
-            else
+            else {
                 ShowOutputSettings(o);
+                statusFeedback->Written(o);
+            }
         }
     }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TMainForm;
@@ -23,6 +24,7 @@ class IClock;
 class QLabel;
 class QTimer;
 class QTranslator;
+class CStatusFeedback;
 class TAboutForm;
 
 // The D2XX device description of the setup adapter, which both a sensor
@@ -119,6 +121,18 @@ public:
     QTranslator* LoadNewResourceModule(std::uint32_t localeId);
     void ReinitializeForms();
 
+    // --- Commissioning aids (shell/commissioning.cpp) -------------------------
+    // The status bar's connection text and the trend follow the session.
+    void SetUpCommissioning();
+    void SessionChanged();
+    void ShowCloseRefused();
+    // One live-status sample (pressure in the displayed unit) into the trend.
+    void FeedTrend(std::optional<double> pressure, bool withStates, std::uint8_t states);
+    // The trend's unit and the selected output's stored points, from the session.
+    void UpdateTrendContext();
+    // "Bericht speichern...": both outputs read afresh, written as a PDF report.
+    void Bericht1Click();
+
     // --- Small helpers shared by the handlers --------------------------------
     // 0 while "Schaltausgang 1" is selected, else 1.
     int SelectedOutput() const;
@@ -137,6 +151,7 @@ public:
     std::unique_ptr<Ui::TMainForm> ui;
     QTimer* Timer1 = nullptr;
     QLabel* simulatorNote = nullptr;  // status bar note while the simulator serves
+    CStatusFeedback* statusFeedback = nullptr;
     FileDialogOptions odFirmware;
     FileDialogOptions odPresets;
     FileDialogOptions sdPresets;

@@ -6,12 +6,15 @@
 #include "i18n/core/module_path.h"
 #include "i18n/string_table.h"
 #include "shell/maker.h"
+#include "shell/trend_panel.h"
 #include "tests/widgets/main_form_fixture.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTranslator>
 
 namespace {
@@ -276,6 +279,47 @@ TEST_F(LanguageSwitchTest, ScreenshotsInEnglish)
         EXPECT_GE(label->width(), label->sizeHint().width()) << name;
     }
     about->hide();
+}
+
+// The commissioning texts follow the language like all others; the picture
+// of the connected window with its trend in English:
+// <build>/screenshots/main_trend_en.png.
+TEST_F(LanguageSwitchTest, CommissioningTextsInEnglish)
+{
+    Install("ENG", "ENG");
+    Install("DEU", "DEU");
+    BuildWithAbout();
+    form->resize(1100, 620);
+    const auto connection = [this] { return form->findChild<QLabel*>(QStringLiteral("lConnection"))->text(); };
+    CTrendPanel& trend = *ui().gbTrend;
+    const auto texts = [&] {
+        return QStringList{trend.title(), trend.spanChoice->itemText(2), trend.pauseButton->text(),
+                           trend.csvButton->text(), trend.pngButton->text(), ui().Bericht1->text(), connection()}
+            .join(QStringLiteral(" | "));
+    };
+    const QString german =
+        "Druckverlauf | Letzte 15 min | Anhalten | CSV... | Bild... | Bericht s&peichern... | Nicht verbunden";
+    EXPECT_EQ(texts(), german);
+
+    form->Deutsch1Click();
+    EXPECT_EQ(texts(),
+              "Pressure trend | Last 15 min | Pause | CSV... | Image... | Save &report... | Not connected");
+    Connect();
+    EXPECT_EQ(connection(), "ZORM42 RM32 " + QString::fromStdString(form->r7tData.serialText) + " connected");
+    form->bSetWriteClick();
+    EXPECT_EQ(ui().StatusBar->currentMessage(), "Settings of switching output 1 written.");
+    for (int i = 0; i < 240; ++i) {
+        clock.SleepMs(300);
+        form->Timer1Timer();
+    }
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(ZORM42_BUILD_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(form->grab().save(folder + "/main_trend_en.png"));
+
+    Click();
+    form->Deutsch2Click();
+    EXPECT_EQ(texts(), german);
 }
 
 }  // namespace
