@@ -6,7 +6,8 @@ pkgs=(cmake g++ make pkg-config
       qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins
       libsimpleini-dev libftdi1-dev libusb-1.0-0-dev
       libgtest-dev libgmock-dev googletest
-      fonts-dejavu-core)
+      fonts-dejavu-core
+      poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
