@@ -1,11 +1,9 @@
 // The firmware page: choosing the HEX file and running the update through
-// the bootloader, with a running status log and a progress bar.
+// the sensor session, with a running status log and a progress bar.
 #include "shell/Main.h"
 
-#include "clock/clock.h"
-#include "firmware/core/revision_text.h"
 #include "firmware/update_guard.h"
-#include "i18n/string_table.h"
+#include "i18n/message_text.h"
 #include "shell/busy_cursor.h"
 
 #include "ui_Main.h"
@@ -17,8 +15,6 @@
 
 namespace {
 
-constexpr std::uint32_t kFirstBaud = 1200;
-constexpr std::uint32_t kSecondBaud = 4800;
 constexpr int kProgressSteps = 1000;
 
 // Repaints the window. User input that arrives meanwhile is dropped by the
@@ -26,17 +22,6 @@ constexpr int kProgressSteps = 1000;
 void Repaint()
 {
     QCoreApplication::processEvents();
-}
-
-// Reads the bootloader's information; on success the revision as the log
-// shows it. The part name is read but not shown.
-std::uint16_t ReadBootloaderVersionText(CFlashloader& flashloader, QString& versionText)
-{
-    std::string partName;
-    const std::uint16_t result = flashloader.ReadBootloaderInfo(partName);
-    if (result == flash_code::Ok)
-        versionText = QString::fromStdString(BootloaderRevisionText(flashloader.BootloaderRevision()));
-    return result;
 }
 
 } // namespace
@@ -54,11 +39,6 @@ void TMainForm::bFirmChooseClick()
 void TMainForm::bFirmUpdateClick()
 {
     QTextEdit* log = ui->reFirmStatus;
-    const auto addLog = [log](const QString& piece) {
-        log->setPlainText(log->toPlainText() + piece);
-        log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
-    };
-
     const CUpdateInputGuard guard(this, [this] { ShowCloseRefused(); });
     log->clear();
     ui->pbFirmProgress->setRange(0, kProgressSteps);
@@ -72,7 +52,7 @@ void TMainForm::bFirmUpdateClick()
     Repaint();
     ui->Sprache1->setEnabled(false);
 
-    if (connected == 1) {
+    if (session.Connected()) {
         EndSession();
         // Ending the session hands these back; the update still runs.
         ui->Sprache1->setEnabled(false);
@@ -81,77 +61,14 @@ void TMainForm::bFirmUpdateClick()
         EnableSettingsButtons(false);
     }
 
-    // Reaching the bootloader: at 1200 baud, and only when the adapter opened
-    // but nothing answered, once more at 4800 baud.
-    std::uint16_t result = flashloader.Open(kAdapterDescription, kFirstBaud);
-    if (result != flash_code::Ok) {
-        addLog(LoadStr(5270));
-    } else {
-        result = flashloader.EnterBootloader(0);
-        if (result != flash_code::Ok) {
-            flashloader.LeaveBootloader();
-            clock.SleepMs(100);
-            result = flashloader.Open(kAdapterDescription, kSecondBaud);
-            if (result != flash_code::Ok)
-                addLog(LoadStr(5270));
-            else
-                result = flashloader.EnterBootloader(0);
-        }
-    }
-    bool ok = result == flash_code::Ok;
-    if (ok)
-        addLog(LoadStr(5280) + kProductName + LoadStr(5281));
-    else
-        addLog(LoadStr(5290) + kProductName + LoadStr(5291));
-    Repaint();
-
-    if (ok) {
-        QString versionText;
-        if (ReadBootloaderVersionText(flashloader, versionText) == flash_code::Ok) {
-            addLog(LoadStr(5550) + versionText + QStringLiteral("\n"));
-        } else {
-            addLog(LoadStr(5230) + kProductName + QStringLiteral(".\n"));
-            ok = false;
-        }
-    }
-
-    Repaint();
-    clock.SleepMs(100);
-
-    if (ok) {
-        addLog(LoadStr(5300) + kProductName + LoadStr(5301));
-        Repaint();
-        const auto progress = [this](std::uint64_t done, std::uint64_t total) {
-            const std::uint64_t steps = total == 0 ? kProgressSteps : done * kProgressSteps / total;
-            ui->pbFirmProgress->setValue(static_cast<int>(std::min<std::uint64_t>(steps, kProgressSteps)));
-            Repaint();
-        };
-        result = flashloader.ProgramHexFile(firmwareFile.toUtf8().toStdString(), progress);
-        clock.SleepMs(500);
-        switch (result) {
-        case flash_code::Ok:
-            // Records after the final block are not read; the file has gone out.
-            ui->pbFirmProgress->setValue(kProgressSteps);
-            addLog(LoadStr(5310) + kProductName + LoadStr(5281));
-            break;
-        case flash_code::NotAcknowledged:
-            addLog(LoadStr(5330));
-            break;
-        case flash_code::CrcMismatch:
-            addLog(LoadStr(5320));
-            break;
-        case flash_code::FileUnreadable:
-            addLog(LoadStr(5340));
-            break;
-        default:
-            addLog(LoadStr(5350));
-            break;
-        }
-    }
-
-    Repaint();
-    flashloader.LeaveBootloader();
-    addLog(LoadStr(5360));
+    FirmwareObserver observer;
+    observer.log = [log](const Message& piece) {
+        log->setPlainText(log->toPlainText() + MessageText(piece));
+        log->verticalScrollBar()->setValue(log->verticalScrollBar()->maximum());
+    };
+    observer.progress = [this](int permille) { ui->pbFirmProgress->setValue(permille); };
+    observer.step = [] { Repaint(); };
+    session.UpdateFirmware(firmwareFile.toUtf8().toStdString(), observer);
 
     // The last input of the run is dropped too, while the controls are
     // still disabled.

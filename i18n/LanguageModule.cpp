@@ -2,14 +2,12 @@
 
 #include "i18n/core/module_path.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <QWidget>
 
 namespace {
 
@@ -121,15 +119,4 @@ void LoadStartupLanguageModule()
     CLanguageModules& modules = CLanguageModules::Instance();
     if (!modules.LoadForLocaleName(QLocale::system().name()))
         modules.FollowToolkitLanguage(QStringLiteral("de"));  // the built-in texts are German
-}
-
-void RetranslateOpenWindows()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window->parentWidget() != nullptr || window->windowType() == Qt::Desktop)
-            continue;
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(window, &change);
-    }
 }

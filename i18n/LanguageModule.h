@@ -52,10 +52,3 @@ private:
 // Start-up: the module for the user's locale by the same file-name rule;
 // the built-in German texts when there is none.
 void LoadStartupLanguageModule();
-
-// Re-applies the translated texts of every open window in place, in the
-// order the application lists its windows: each window gets a
-// language-change event at once and passes it to its controls. Windows
-// owned by another window get it through their owner. Field contents and
-// control states stay as they are.
-void RetranslateOpenWindows();

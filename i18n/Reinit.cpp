@@ -8,7 +8,29 @@
 
 #include "ui_Main.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// Re-applies the translated texts of every open window in place, in the
+// order the application lists its windows: each window gets a
+// language-change event at once and passes it to its controls. Windows
+// owned by another window get it through their owner. Field contents and
+// control states stay as they are.
+void RetranslateOpenWindows()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->parentWidget() != nullptr || window->windowType() == Qt::Desktop)
+            continue;
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+    }
+}
+
+} // namespace
 
 void TMainForm::Deutsch1Click()
 {
@@ -42,8 +64,8 @@ void TMainForm::changeEvent(QEvent* event)
         ui->retranslateUi(this);
         // Texts the window composes at run time, from its present state;
         // a language switch follows this with RefreshTexts.
-        ui->bMainConnect->setText(connected != 0 ? LoadStr(5500) : LoadStr(5490) + kProductName);
-        ui->bSetFactSettings->setText(LoadStr(SelectedOutput() == 0 ? 5520 : 5530));
+        ui->bMainConnect->setText(session.Connected() ? LoadStr(5500) : LoadStr(5490) + kProductName);
+        ui->bSetFactSettings->setText(LoadStr(SelectedOutput() == OutputIndex::First() ? 5520 : 5530));
         // The point labels name the chosen switching function's points.
         cbSetModeChange();
         SetRunTimeTexts();

@@ -2,6 +2,7 @@
 
 #include "about/core/program_version.h"
 #include "i18n/string_table.h"
+#include "session/core/pressure.h"
 #include "session/core/sensor_identity.h"
 #include "session/core/switch_block.h"
 #include "session/core/type_name.h"
@@ -28,8 +29,9 @@ QString Row(const QString& name, const QString& value)
 
 } // namespace
 
-SettingsReport CSettingsReport::Make(const t_R7TDATA& data, const QString& unit, int decimals, const QDateTime& at)
+SettingsReport CSettingsReport::Make(const t_R7TDATA& data, PressureUnit displayed, int decimals, const QDateTime& at)
 {
+    const QString unit = QString::fromLatin1(UnitName(displayed));
     // The mode list's entries after its empty first one.
     const QString modes[] = {tr("Hysteresefunktion, Schließer"), tr("Hysteresefunktion, Öffner"),
                              tr("Fensterfunktion, Schließer"), tr("Fensterfunktion, Öffner")};

@@ -3,6 +3,7 @@
 // (program version, date and time, the sensor's identity and range, and both
 // outputs' settings as read from it), as a PDF page. It needs only QtGui, so
 // the window and the command-line tool make the same report.
+#include "session/core/pressure.h"
 #include "session/core/sensor_data.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ class CSettingsReport {
 public:
     // The report of a connected sensor: its data record (the outputs' sensor
     // images as read last), in the displayed unit and decimals.
-    static SettingsReport Make(const t_R7TDATA& data, const QString& unit, int decimals, const QDateTime& at);
+    static SettingsReport Make(const t_R7TDATA& data, PressureUnit unit, int decimals, const QDateTime& at);
     // The report as HTML, in the current language.
     static QString Html(const SettingsReport& report);
     // Writes the report as a PDF file (Qt's own PDF writer); false when the

@@ -8,20 +8,14 @@
 
 void TMainForm::bSetFactSettingsClick()
 {
-    const int o = SelectedOutput();
+    const OutputIndex o = SelectedOutput();
     HoldForExchange();
 
     if (dialogs.WarningYesNo(this, LoadStr(5460), LoadStr(5450))) {
         BusyCursor busy;
-        // The factory block goes into the output's sensor image and is
-        // written back as it is: no range, distance or delay checks, and a
-        // single checksum update.
-        if (ReadOutputBlock(100 + o) != 0) {
-            ShowError(LoadStr(5480));
-        } else if (WriteOutputSettings(o) != 0) {
-            ShowError(LoadStr(5470));
-        } else {
-            RawToSettings(o);
+        const Outcome reset = session.FactoryReset(o);
+        ShowErrors(reset.messages);
+        if (reset.ok()) {
             ShowOutputSettings(o);
             statusFeedback->FactoryReset(o);
         }

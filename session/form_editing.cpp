@@ -21,13 +21,13 @@ void PointExit(TMainForm& w, QLineEdit* field, double SwitchSettings::*point)
     const QString text = field->text();
     if (text.isEmpty())
         return;
-    SwitchSettings& s = w.settings[static_cast<std::size_t>(w.SelectedOutput())];
+    SwitchSettings& s = w.session.Settings(w.SelectedOutput());
     double v = 0.0;
     if (ParseNumber(text.toStdString(), v, true) == 0)
         s.*point = v;
     else
         NotNumeric(w, text);
-    field->setText(s.*point == kNoPoint ? QString() : w.FormatPressure(s.*point));
+    field->setText(QString::fromStdString(w.session.PointText(s.*point)));
 }
 
 void DelayExit(TMainForm& w, QLineEdit* field, std::uint16_t SwitchSettings::*delay)
@@ -35,7 +35,7 @@ void DelayExit(TMainForm& w, QLineEdit* field, std::uint16_t SwitchSettings::*de
     const QString text = field->text();
     if (text.isEmpty())
         return;
-    SwitchSettings& s = w.settings[static_cast<std::size_t>(w.SelectedOutput())];
+    SwitchSettings& s = w.session.Settings(w.SelectedOutput());
     double v = 0.0;
     // 65536 ms or more does not fit the 16-bit delay: refused like any other
     // unusable text rather than stored wrapped around.
@@ -43,7 +43,7 @@ void DelayExit(TMainForm& w, QLineEdit* field, std::uint16_t SwitchSettings::*de
         s.*delay = static_cast<std::uint16_t>(std::trunc(v));
     else
         NotNumeric(w, text);
-    field->setText(s.*delay > kMaxDelayMs ? QString() : QString::number(s.*delay));
+    field->setText(QString::fromStdString(SensorSession::DelayText(s.*delay)));
 }
 
 } // namespace
@@ -58,7 +58,7 @@ void TMainForm::cbSetModeExit()
 {
     if (ui->cbSetMode->currentText().isEmpty())
         return;
-    settings[static_cast<std::size_t>(SelectedOutput())].mode =
+    session.Settings(SelectedOutput()).mode =
         static_cast<std::uint8_t>(ui->cbSetMode->currentIndex() - 1);
 }
 

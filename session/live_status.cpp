@@ -1,6 +1,7 @@
 // The live status: current pressure and output states, every 300 ms.
 #include "shell/Main.h"
 
+#include "i18n/message_text.h"
 #include "i18n/string_table.h"
 #include "session/core/sensor_identity.h"
 
@@ -8,26 +9,20 @@
 
 void TMainForm::Timer1Timer()
 {
-    const bool withStates = ReportsOutputStates(r7tData.firmwareVersion, r7tData.versionExtension);
-    std::uint16_t raw = 0;
-    std::uint8_t states = 0;
-    const std::uint16_t result =
-        withStates ? comDs.ReadPressureAndOutputs(raw, states) : comDs.ReadPressure(raw);
-    if (result != 0) {
+    const LiveOutcome live = session.ReadLive();
+    if (!live.ok()) {
         // EndSession stops the timer first, so no tick runs while the box is open.
         EndSession();
-        ShowError(LoadStr(5260));
+        ShowErrors(live.messages);
     } else {
         // A pressure that cannot be computed leaves the label as it was.
-        const auto pressure =
-            CountsToPressure(raw, r7tData.rawMin, r7tData.rawMax, r7tData.rangeMin, r7tData.rangeMax);
-        if (pressure)
-            ui->lMainCurPres->setText(FormatPressure(*pressure));
-        if (withStates)
-            ShowOutputStates(states);
-        FeedTrend(pressure, withStates, states);
+        if (live.sample.pressure)
+            ui->lMainCurPres->setText(FormatPressure(*live.sample.pressure));
+        if (live.sample.withStates)
+            ShowOutputStates(live.sample.states);
+        FeedTrend(live.sample);
     }
-    if (!withStates) {
+    if (!live.sample.withStates) {
         ui->lInfoOut1->setText(LoadStr(5610));
         ui->lInfoOut2->setText(LoadStr(5610));
     }

@@ -7,19 +7,19 @@
 
 void TMainForm::rbSetSwitch1Click()
 {
-    if (connected == 1 && AutoRead())
+    if (session.Connected() && AutoRead())
         bSetReadClick();
     else
-        ShowOutputSettings(0);
+        ShowOutputSettings(OutputIndex::First());
     ui->bSetFactSettings->setText(LoadStr(5520));
 }
 
 void TMainForm::rbSetSwitch2Click()
 {
-    if (connected == 1 && AutoRead())
+    if (session.Connected() && AutoRead())
         bSetReadClick();
     else
-        ShowOutputSettings(1);
+        ShowOutputSettings(OutputIndex::Second());
     ui->bSetFactSettings->setText(LoadStr(5530));
 }
 

@@ -1,7 +1,7 @@
 // Saving the settings of both outputs to a preset file and loading them back.
 #include "shell/Main.h"
 
-#include "i18n/string_table.h"
+#include "i18n/message_text.h"
 #include "session/core/preset_file.h"
 #include "ui_Main.h"
 
@@ -41,13 +41,10 @@ void TMainForm::Oeffnen1Click()
     }
     presetPath = file;
 
-    OutputPair loaded = settings;
-    if (!LoadPreset(NativePath(file), DecimalSeparator(), currentUnit.toStdString(), loaded)) {
-        ShowError(LoadStr(5620));
-        return;
-    }
-    settings = loaded;
-    ShowOutputSettings(SelectedOutput());
+    const Outcome loaded = session.LoadPreset(NativePath(file), DecimalSeparator());
+    ShowErrors(loaded.messages);
+    if (loaded.ok())
+        ShowOutputSettings(SelectedOutput());
 }
 
 void TMainForm::Speichern1Click()
@@ -62,9 +59,9 @@ void TMainForm::Speichern1Click()
     // The program settings first: if they cannot be written, the preset is
     // not written either. Each file is replaced in one step, so a failure
     // never leaves a half-written file behind.
-    if (!StorePresetPath(NativePath(iniPath), presetPath.toStdString())
-        || !SavePreset(NativePath(file), ui->cbSetUnit->currentText().toStdString(), settings,
-                       DecimalSeparator())) {
-        ShowError(LoadStr(5630));
+    if (!StorePresetPath(NativePath(iniPath), presetPath.toStdString())) {
+        ShowErrors(SensorSession::PresetNotSaved().messages);
+        return;
     }
+    ShowErrors(session.SavePreset(NativePath(file), DecimalSeparator()).messages);
 }

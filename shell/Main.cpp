@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 
 #include "about/About.h"
+#include "i18n/message_text.h"
 #include "i18n/string_table.h"
 #include "shell/core/hex_text.h"
 #include "shell/core/program_settings.h"
@@ -36,8 +37,7 @@ std::string ToLocalPath(const QString& path)
 TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
     : QMainWindow(parent),
       ui(std::make_unique<Ui::TMainForm>()),
-      comDs(context.provider.table, context.clock),
-      flashloader(context.provider.table, context.clock),
+      session(context.provider.table, context.clock),
       clock(context.clock),
       dialogs(context.dialogs),
       provider(context.provider)
@@ -53,8 +53,7 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
     firmwareFile = FromStd(stored.firmwareFile);
     presetPath = FromStd(stored.presetPath);
     programMode = FromStd(stored.programMode);
-    currentUnit = FromStd(stored.currentUnit);
-    outputType = FromStd(stored.outputType);
+    session.Configure(SessionSettingsOf(stored));
 
     ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->tsFirmware),
                                     ShowsFirmwarePage(stored.programMode));
@@ -62,8 +61,6 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
     setWindowTitle(QStringLiteral("ZORM42 Configurator"));
     ui->Sprache1->setEnabled(true);
 
-    connected = 0;
-    r7tData = t_R7TDATA{};
     ClearSwitchSettings();
 
     const qreal dpr = devicePixelRatioF();
@@ -187,13 +184,8 @@ void TMainForm::RefreshTexts()
     if (aboutForm)
         aboutForm->SetApplicationName(windowTitle());
 
-    if (currentUnit == QLatin1StringView("psi")) {
-        ui->cbSetUnit->setCurrentIndex(ui->cbSetUnit->findText(QStringLiteral("psi")));
-    } else {
-        ui->cbSetUnit->setCurrentIndex(ui->cbSetUnit->findText(QStringLiteral("bar")));
-        currentUnit = QStringLiteral("bar");
-    }
-    const QString unit = ui->cbSetUnit->currentText();
+    const QString unit = QString::fromUtf8(UnitName(session.Unit()));
+    ui->cbSetUnit->setCurrentIndex(ui->cbSetUnit->findText(unit));
     ui->lSetUnit->setText(unit);
     ui->lMainPresUnit->setText(unit);
     ui->lMainPresUnitCur->setText(unit);
@@ -221,14 +213,13 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::FormClose()
 {
     SaveUnitAndType();
-    if (adapterOpen == 1)
-        comDs.Close();
+    session.Close();
 }
 
 void TMainForm::SaveUnitAndType()
 {
     // A settings file that cannot be written costs only the unit and type.
-    ::SaveUnitAndType(ToLocalPath(iniPath), currentUnit.toStdString(), outputType.toStdString());
+    ::SaveUnitAndType(ToLocalPath(iniPath), std::string(UnitName(session.Unit())), session.OutputType());
 }
 
 void TMainForm::Beenden1Click()
@@ -293,9 +284,9 @@ void TMainForm::ReleaseAfterExchange()
     Timer1->start();
 }
 
-int TMainForm::SelectedOutput() const
+OutputIndex TMainForm::SelectedOutput() const
 {
-    return ui->rbSetSwitch1->isChecked() ? 0 : 1;
+    return ui->rbSetSwitch1->isChecked() ? OutputIndex::First() : OutputIndex::Second();
 }
 
 bool TMainForm::AutoRead() const
@@ -306,6 +297,12 @@ bool TMainForm::AutoRead() const
 void TMainForm::ShowError(const QString& text)
 {
     dialogs.Error(this, LoadStr(5100), text);
+}
+
+void TMainForm::ShowErrors(const std::vector<Message>& messages)
+{
+    for (const Message& m : messages)
+        ShowError(MessageText(m));
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)

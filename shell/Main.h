@@ -1,18 +1,16 @@
 #pragma once
 // The main window: the settings page, the firmware page, the connect button
-// and the information panel, with the state every handler shares. The
-// handlers live in the files of their areas (session/, firmware/, i18n/);
-// this header declares them all.
+// and the information panel. Everything done with the sensor goes through
+// the window's SensorSession; the handlers read the fields, call it and show
+// the outcome. They live in the files of their areas (session/, firmware/,
+// i18n/); this header declares them all.
 #include "adapter/provider.h"
-#include "firmware/core/Flashloader.h"
-#include "protocol/Comds.h"
-#include "session/core/sensor_data.h"
+#include "session/core/sensor_session.h"
 #include "shell/dialogs.h"
 
 #include <QMainWindow>
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,10 +24,6 @@ class QTimer;
 class QTranslator;
 class CStatusFeedback;
 class TAboutForm;
-
-// The D2XX device description of the setup adapter, which both a sensor
-// session and a firmware update open.
-inline constexpr const char* kAdapterDescription = "Setup_Interface";
 
 // What the window is built with: the program entry passes the real ones,
 // tests a simulated sensor, a virtual clock and scripted dialogs.
@@ -73,9 +67,7 @@ public:
     void ShowOutputStates(std::uint8_t state);
 
     // --- Reading settings (session/read_settings.cpp) -----------------------
-    std::uint16_t ReadOutputBlock(int selector);
-    void RawToSettings(int output);
-    void ShowOutputSettings(int output);
+    void ShowOutputSettings(OutputIndex output);
     // The captions of the two point fields: "Fenster High/Low" for a window
     // function, else "Schaltpunkt/Rückschaltpunkt".
     void ShowPointNames(bool window);
@@ -89,8 +81,6 @@ public:
 
     // --- Writing settings (session/write_settings.cpp) ----------------------
     void bSetWriteClick();
-    void SettingsToRaw(int output);
-    std::uint16_t WriteOutputSettings(int output);
 
     // --- Units (session/units.cpp) -------------------------------------------
     void cbSetUnitChange();
@@ -127,18 +117,19 @@ public:
     void SessionChanged();
     void ShowCloseRefused();
     // One live-status sample (pressure in the displayed unit) into the trend.
-    void FeedTrend(std::optional<double> pressure, bool withStates, std::uint8_t states);
+    void FeedTrend(const LiveSample& sample);
     // The trend's unit and the selected output's stored points, from the session.
     void UpdateTrendContext();
     // "Bericht speichern...": both outputs read afresh, written as a PDF report.
     void Bericht1Click();
 
     // --- Small helpers shared by the handlers --------------------------------
-    // 0 while "Schaltausgang 1" is selected, else 1.
-    int SelectedOutput() const;
+    // Output 1 while "Schaltausgang 1" is selected, else output 2.
+    OutputIndex SelectedOutput() const;
     bool AutoRead() const;
     // Error box with the caption "Fehler".
     void ShowError(const QString& text);
+    void ShowErrors(const std::vector<Message>& messages);
     // Around every exchange with the sensor: the settings, firmware and
     // connect buttons are disabled and the live status stops, so that no
     // second exchange can start; afterwards the session's states come back
@@ -159,18 +150,11 @@ public:
     TAboutForm* aboutForm = nullptr;
 
     QString iniPath;
-    std::int32_t connected = 0;
-    std::int32_t adapterOpen = 0;
     QString firmwareFile;
-    QString currentUnit;
     QString programMode;
     QString presetPath;
-    QString outputType;
-    std::int32_t decimals = 0;
-    t_R7TDATA r7tData;
-    std::array<SwitchSettings, 2> settings{};
-    CComDs comDs;
-    CFlashloader flashloader;
+    // The sensor, the values held for both outputs and the displayed unit.
+    SensorSession session;
 
     IClock& clock;
     IDialogs& dialogs;
@@ -187,6 +171,7 @@ private:
     void SetRunTimeTexts();
     // The connection sequence and its failure ending (session/connect.cpp).
     void ConnectSession();
+    void ArrangeOutputs(bool knownType);
     void ConnectFailed();
     void DisconnectSession();
 };

@@ -1,12 +1,13 @@
 // What helps a technician commission a sensor beyond the settings
-// themselves: the status bar's account of the connection and the live trend.
+// themselves: the status bar's account of the connection, the live trend and
+// the settings report. All of it reads the sensor session, not the widgets.
 #include "shell/Main.h"
 
 #include "clock/clock.h"
 #include "i18n/string_table.h"
 #include "report/settings_report.h"
-#include "session/core/pressure_units.h"
-#include "session/core/sensor_identity.h"
+#include "session/core/pressure.h"
+#include "session/core/switch_block.h"
 #include "session/core/type_name.h"
 #include "shell/busy_cursor.h"
 #include "shell/status_feedback.h"
@@ -15,17 +16,8 @@
 #include "ui_Main.h"
 
 #include <QComboBox>
-#include <QTabBar>
 #include <QPushButton>
-
-namespace {
-
-std::optional<double> PointBar(std::uint16_t counts, const t_R7TDATA& d)
-{
-    return CountsToPressure(counts, d.rawMin, d.rawMax, d.rangeMinBar, d.rangeMaxBar);
-}
-
-} // namespace
+#include <QTabBar>
 
 void TMainForm::SetUpCommissioning()
 {
@@ -47,15 +39,17 @@ void TMainForm::SetUpCommissioning()
 
 void TMainForm::SessionChanged()
 {
-    if (connected != 0) {
-        statusFeedback->Connected(QString::fromStdString(DeviceTypeName(r7tData.deviceType)),
-                                  QString::fromStdString(r7tData.serialText));
+    const bool connected = session.Connected();
+    if (connected) {
+        const t_R7TDATA& data = session.Data();
+        statusFeedback->Connected(QString::fromStdString(DeviceTypeName(data.deviceType)),
+                                  QString::fromStdString(data.serialText));
     } else {
         statusFeedback->Disconnected();
         ui->gbTrend->MarkDisconnected(clock.NowUs());
     }
     // The report reads the sensor, so it needs a session.
-    ui->Bericht1->setEnabled(connected != 0);
+    ui->Bericht1->setEnabled(connected);
     UpdateTrendContext();
 }
 
@@ -64,14 +58,14 @@ void TMainForm::ShowCloseRefused()
     statusFeedback->CloseRefused();
 }
 
-void TMainForm::FeedTrend(std::optional<double> pressure, bool withStates, std::uint8_t states)
+void TMainForm::FeedTrend(const LiveSample& live)
 {
     TrendSample sample;
     sample.timeUs = clock.NowUs();
-    if (pressure)
-        sample.pressureBar = ConvertPressure(*pressure, ConversionBetween(currentUnit.toStdString(), "bar"));
-    sample.withStates = withStates;
-    sample.states = states;
+    if (live.pressure)
+        sample.pressureBar = ConvertPressure(*live.pressure, ConversionBetween(session.Unit(), PressureUnit::Bar));
+    sample.withStates = live.withStates;
+    sample.states = live.states;
     UpdateTrendContext();
     ui->gbTrend->Add(sample);
 }
@@ -79,25 +73,30 @@ void TMainForm::FeedTrend(std::optional<double> pressure, bool withStates, std::
 void TMainForm::UpdateTrendContext()
 {
     std::optional<TrendLimits> limits;
-    if (connected != 0 && r7tData.rawMax != r7tData.rawMin) {
+    const t_R7TDATA& d = session.Data();
+    if (session.Connected() && d.rawMax != d.rawMin) {
         TrendLimits l;
-        l.rangeMinBar = r7tData.rangeMinBar;
-        l.rangeMaxBar = r7tData.rangeMaxBar;
-        l.output = SelectedOutput();
-        const RawSwitchSettings& raw = r7tData.rawSettings[static_cast<std::size_t>(l.output)];
-        if (raw.mode <= 3) {
-            l.window = raw.mode >= 2;
-            l.switchBar = PointBar(raw.switchPoint, r7tData);
-            l.resetBar = PointBar(raw.resetPoint, r7tData);
+        l.rangeMinBar = d.rangeMinBar;
+        l.rangeMaxBar = d.rangeMaxBar;
+        const OutputIndex o = SelectedOutput();
+        l.output = static_cast<int>(o.Slot());
+        const RawSwitchSettings& raw = d.rawSettings[o.Slot()];
+        if (ModeListIndex(raw.mode) > 0) {
+            const auto bar = [&d](std::uint16_t counts) {
+                return CountsToPressure(counts, d.rawMin, d.rawMax, d.rangeMinBar, d.rangeMaxBar);
+            };
+            l.window = IsWindowMode(raw.mode);
+            l.switchBar = bar(raw.switchPoint);
+            l.resetBar = bar(raw.resetPoint);
         }
         limits = l;
     }
-    ui->gbTrend->SetContext(currentUnit, limits);
+    ui->gbTrend->SetContext(session.Unit(), limits);
 }
 
 void TMainForm::Bericht1Click()
 {
-    if (connected == 0)
+    if (!session.Connected())
         return;
     FileDialogOptions options;
     options.caption = tr("Bericht speichern");
@@ -110,11 +109,11 @@ void TMainForm::Bericht1Click()
     BusyCursor busy;
     HoldForExchange();
     // The settings as the sensor holds them now, not as the page shows them.
-    if (ReadOutputBlock(0) != 0 || ReadOutputBlock(1) != 0) {
+    if (session.ReadCurrentBlock(OutputIndex::First()) != 0 || session.ReadCurrentBlock(OutputIndex::Second()) != 0) {
         ShowError(LoadStr(5230) + kProductName + QStringLiteral("."));
     } else {
         const SettingsReport report =
-            CSettingsReport::Make(r7tData, currentUnit, decimals, QDateTime::currentDateTime());
+            CSettingsReport::Make(session.Data(), session.Unit(), session.Decimals(), QDateTime::currentDateTime());
         if (CSettingsReport::WritePdf(report, path))
             statusFeedback->ReportSaved(path);
         else

@@ -40,14 +40,14 @@ void CStatusFeedback::Disconnected()
     Retranslate();
 }
 
-void CStatusFeedback::Written(int output)
+void CStatusFeedback::Written(OutputIndex output)
 {
-    Note(tr("Einstellungen von Schaltausgang %1 geschrieben.").arg(output + 1));
+    Note(tr("Einstellungen von Schaltausgang %1 geschrieben.").arg(output.Number()));
 }
 
-void CStatusFeedback::FactoryReset(int output)
+void CStatusFeedback::FactoryReset(OutputIndex output)
 {
-    Note(tr("Schaltausgang %1 auf Werkseinstellungen zurückgesetzt.").arg(output + 1));
+    Note(tr("Schaltausgang %1 auf Werkseinstellungen zurückgesetzt.").arg(output.Number()));
 }
 
 void CStatusFeedback::CloseRefused()

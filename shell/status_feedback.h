@@ -2,6 +2,8 @@
 // What the status bar tells the technician: the connection (held for as
 // long as it lasts), "connecting" before the window blocks on the connect,
 // and short notes after an action succeeded.
+#include "session/core/memory_map.h"
+
 #include <QObject>
 #include <QString>
 
@@ -18,8 +20,8 @@ public:
     void Connecting();
     void Connected(const QString& typeName, const QString& serial);
     void Disconnected();
-    void Written(int output);
-    void FactoryReset(int output);
+    void Written(OutputIndex output);
+    void FactoryReset(OutputIndex output);
     void CloseRefused();
     void ReportSaved(const QString& path);
     // The held connection text in the current language.

@@ -1,7 +1,7 @@
 #include "shell/trend_panel.h"
 
 #include "i18n/string_table.h"
-#include "session/core/sensor_identity.h"
+#include "session/core/pressure.h"
 #include "shell/dialogs.h"
 
 #include <QComboBox>
@@ -97,7 +97,7 @@ void CTrendPanel::MarkDisconnected(std::int64_t timeUs)
     Redraw();
 }
 
-void CTrendPanel::SetContext(const QString& unit, const std::optional<TrendLimits>& limits)
+void CTrendPanel::SetContext(PressureUnit unit, const std::optional<TrendLimits>& limits)
 {
     unit_ = unit;
     if (limits)
@@ -121,8 +121,8 @@ void CTrendPanel::Redraw()
     scene.fromUs = scene.toUs - SpanMinutes() * kMinuteUs;
     scene.samples = buffer_.Between(scene.fromUs, scene.toUs);
     scene.disconnections = buffer_.Disconnections();
-    scene.unit = unit_;
-    scene.fromBar = ConversionBetween("bar", unit_.toStdString());
+    scene.unit = QString::fromLatin1(UnitName(unit_));
+    scene.fromBar = ConversionBetween(PressureUnit::Bar, unit_);
     scene.limits = limits_;
     scene.decimals = limits_ ? DecimalsForRange(limits_->rangeMinBar, limits_->rangeMaxBar) : 1;
     scene.paused = Paused();

@@ -26,7 +26,7 @@ public:
     void MarkDisconnected(std::int64_t timeUs);
     // The displayed unit and the selected output's stored points; without
     // limits (no sensor) the last known ones stay.
-    void SetContext(const QString& unit, const std::optional<TrendLimits>& limits);
+    void SetContext(PressureUnit unit, const std::optional<TrendLimits>& limits);
 
     int SpanMinutes() const;
     bool Paused() const { return pausedAt_.has_value(); }
@@ -57,7 +57,7 @@ private:
     CTrendPlot* plot_ = nullptr;
     IDialogs* dialogs_ = nullptr;
     CTrendBuffer buffer_;
-    QString unit_ = QStringLiteral("bar");
+    PressureUnit unit_ = PressureUnit::Bar;
     std::optional<TrendLimits> limits_;
     std::optional<std::int64_t> pausedAt_;
 };

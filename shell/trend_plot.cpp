@@ -1,6 +1,7 @@
 #include "shell/trend_plot.h"
 
 #include "i18n/string_table.h"
+#include "session/core/pressure.h"
 #include "session/core/sensor_identity.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "session/core/preset_file.h"
 
 #include "session/core/parse_number.h"
-#include "session/core/pressure_units.h"
+#include "session/core/pressure.h"
 #include "shell/core/ini_store.h"
 #include "shell/core/program_settings.h"
 
@@ -24,7 +24,7 @@ struct OutputKeys {
     const char* ds;
     const char* dr;
 };
-constexpr OutputKeys kKeys[2] = {
+constexpr OutputKeys kKeys[kOutputCount] = {
     {"SwitchMode1", "SP1", "rP1", "dS1", "dr1"},
     {"SwitchMode2", "SP2", "rP2", "dS2", "dr2"},
 };
@@ -158,20 +158,20 @@ std::uint8_t PresetModeFromWord(const std::string& word)
 }
 
 bool LoadPreset(const std::string& path, const std::string& decimalSeparator,
-                const std::string& displayedUnit, OutputPair& outputs)
+                PressureUnit displayedUnit, OutputPair& outputs)
 {
     IniStore ini;
     if (!ini.Load(path))
         return false;
-    const std::string unit = ini.Get(kSection, "PressureUnit");
-    if (unit != "bar" && unit != "psi")
+    const std::optional<PressureUnit> unit = UnitFromName(ini.Get(kSection, "PressureUnit"));
+    if (!unit)
         return false;
-    const UnitConversion toDisplayed = ConversionBetween(unit, displayedUnit);
+    const UnitConversion toDisplayed = ConversionBetween(*unit, displayedUnit);
 
     OutputPair loaded;
-    for (int o = 0; o < 2; ++o) {
-        const OutputKeys& k = kKeys[o];
-        SwitchSettings& s = loaded[static_cast<std::size_t>(o)];
+    for (const OutputIndex o : kOutputs) {
+        const OutputKeys& k = kKeys[o.Slot()];
+        SwitchSettings& s = loaded[o.Slot()];
         s.mode = PresetModeFromWord(ini.Get(kSection, k.mode));
         s.switchPoint = LoadPoint(ini, k.sp, decimalSeparator, toDisplayed);
         s.resetPoint = LoadPoint(ini, k.rp, decimalSeparator, toDisplayed);
@@ -182,16 +182,16 @@ bool LoadPreset(const std::string& path, const std::string& decimalSeparator,
     return true;
 }
 
-bool SavePreset(const std::string& path, const std::string& unitText,
+bool SavePreset(const std::string& path, PressureUnit unit,
                 const OutputPair& outputs, const std::string& decimalSeparator)
 {
     IniStore ini;
     if (!LoadForUpdate(path, ini))
         return false;
-    ini.Set(kSection, "PressureUnit", unitText);
-    for (int o = 0; o < 2; ++o) {
-        const OutputKeys& k = kKeys[o];
-        const SwitchSettings& s = outputs[static_cast<std::size_t>(o)];
+    ini.Set(kSection, "PressureUnit", std::string(UnitName(unit)));
+    for (const OutputIndex o : kOutputs) {
+        const OutputKeys& k = kKeys[o.Slot()];
+        const SwitchSettings& s = outputs[o.Slot()];
         ini.Set(kSection, k.mode, PresetModeWord(s.mode));
         ini.Set(kSection, k.sp, PointText(s.switchPoint, decimalSeparator));
         ini.Set(kSection, k.rp, PointText(s.resetPoint, decimalSeparator));

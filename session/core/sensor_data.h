@@ -1,5 +1,6 @@
 #pragma once
 // What the main window knows about the connected sensor, in one record.
+#include "session/core/memory_map.h"
 #include "session/core/switch_settings.h"
 
 #include <array>
@@ -20,5 +21,5 @@ struct t_R7TDATA {
     double rangeMax = 0.0;
     std::uint16_t rawMin = 0;            // counts at the range start
     std::uint16_t rawMax = 0;            // counts at the range end
-    std::array<RawSwitchSettings, 2> rawSettings{};
+    std::array<RawSwitchSettings, kOutputCount> rawSettings{};
 };

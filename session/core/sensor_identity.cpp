@@ -45,11 +45,6 @@ RangeBlock DecodeRangeBlock(const std::uint8_t b[kRangeBlockLength])
     return r;
 }
 
-int DecimalsForRange(double rangeMinBar, double rangeMaxBar)
-{
-    return (rangeMaxBar - rangeMinBar < 100.0) ? 1 : 0;
-}
-
 std::string VersionText(std::uint16_t v)
 {
     char buffer[16];
@@ -61,31 +56,6 @@ std::string VersionText(std::uint16_t v)
 bool ReportsOutputStates(std::uint16_t firmwareVersion, std::uint8_t versionExtension)
 {
     return firmwareVersion >= 0x1040 || versionExtension != 0;
-}
-
-std::string FormatPressure(double value, int decimals)
-{
-    if (decimals < 0 || decimals > 3)
-        decimals = 0;
-    // to_chars ignores the C locale, so the separator is always ".".
-    char buffer[400];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (r.ec != std::errc())
-        return std::string();
-    return std::string(buffer, r.ptr);
-}
-
-std::optional<double> CountsToPressure(std::int32_t raw, std::uint16_t rawMin, std::uint16_t rawMax,
-                                       double rangeMin, double rangeMax)
-{
-    const std::int32_t span = static_cast<std::int32_t>(rawMax) - static_cast<std::int32_t>(rawMin);
-    if (span == 0)
-        return std::nullopt;
-    const std::int32_t offset = raw - static_cast<std::int32_t>(rawMin);
-    const double p = offset * (rangeMax - rangeMin) / span + rangeMin;
-    if (!std::isfinite(p))
-        return std::nullopt;
-    return p;
 }
 
 OutputState OutputStateOf(std::uint8_t nibble)

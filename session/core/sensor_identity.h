@@ -1,17 +1,10 @@
 #pragma once
 // Decoding what the sensor tells about itself: type code, serial number,
 // measuring range and firmware version, and the texts shown for them.
-#include <cstdint>
-#include <optional>
-#include <string>
+#include "session/core/memory_map.h"
 
-// Sensor memory area 0: where the identity data lie and how long they are.
-inline constexpr std::uint16_t kTypeCodeAddress = 0x0C;
-inline constexpr int kTypeCodeLength = 4;
-inline constexpr std::uint16_t kSerialAddress = 0x02;
-inline constexpr int kSerialLength = 6;
-inline constexpr std::uint16_t kRangeBlockAddress = 0x50;
-inline constexpr int kRangeBlockLength = 14;
+#include <cstdint>
+#include <string>
 
 // A 16-bit word of the sensor memory, which stores them high byte first.
 std::uint16_t WordHighFirst(const std::uint8_t* p);
@@ -36,10 +29,6 @@ struct RangeBlock {
 // Words high byte first: bytes 1-2 start, 3-4 end, 5-6 rawMin, 7-8 rawMax.
 RangeBlock DecodeRangeBlock(const std::uint8_t block[kRangeBlockLength]);
 
-// One decimal for spans below 100 bar, none otherwise; the bar values
-// decide, whatever unit is shown.
-int DecimalsForRange(double rangeMinBar, double rangeMaxBar);
-
 // "v1.04r0" from 0x1040: bits 12-15 as one upper-case hex digit, bits 4-11
 // as two lower-case, bits 0-3 as one lower-case.
 std::string VersionText(std::uint16_t version);
@@ -48,17 +37,6 @@ std::string VersionText(std::uint16_t version);
 // probe, report the output states along with the pressure ("C"); older
 // ones only the pressure ("B").
 bool ReportsOutputStates(std::uint16_t firmwareVersion, std::uint8_t versionExtension);
-
-// The text of a pressure with 0 to 3 decimals (any other count: none),
-// always with "." as the decimal separator, like printf's "%.Nf".
-std::string FormatPressure(double value, int decimals);
-
-// (raw - rawMin) * (rangeMax - rangeMin) / (rawMax - rawMin) + rangeMin, with
-// the count differences as signed integers and the product formed before
-// the division. Empty when rawMax equals rawMin or the result is not a
-// finite number, so that no caller ever shows inf or nan.
-std::optional<double> CountsToPressure(std::int32_t raw, std::uint16_t rawMin, std::uint16_t rawMax,
-                                       double rangeMin, double rangeMax);
 
 // The state of one output in the live status (4 bits of the state byte).
 enum class OutputState { Off, On, NotAvailable };

@@ -1,17 +1,7 @@
 #include "session/core/switch_block.h"
 
+#include "session/core/pressure.h"
 #include "session/core/sensor_identity.h"
-
-bool SwitchBlockForSelector(int selector, SwitchBlockTarget& target)
-{
-    switch (selector) {
-    case 0: target = {0x90, 0}; return true;
-    case 1: target = {0xB0, 1}; return true;
-    case 100: target = {0xA0, 0}; return true;
-    case 101: target = {0xC0, 1}; return true;
-    default: return false;
-    }
-}
 
 namespace {
 double PointOf(std::uint16_t counts, double rangeMin, double rangeMax, std::uint16_t rawMin,

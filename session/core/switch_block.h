@@ -1,20 +1,10 @@
 #pragma once
 // The 11-byte settings block of a switching output in the sensor memory and
 // its conversion into the values the settings page shows.
+#include "session/core/memory_map.h"
 #include "session/core/sensor_data.h"
 
 #include <cstdint>
-
-inline constexpr int kSwitchBlockLength = 11;
-
-// Which block a read fetches, and into which output's record it goes.
-struct SwitchBlockTarget {
-    std::uint16_t address = 0;
-    int output = 0;  // 0 = output 1, 1 = output 2
-};
-// Selectors 0 and 1 are the current blocks of outputs 1 and 2 (0x90, 0xB0),
-// 100 and 101 their factory blocks (0xA0, 0xC0). Empty for any other value.
-bool SwitchBlockForSelector(int selector, SwitchBlockTarget& target);
 
 // Byte 1 mode, byte 2 least distance, then four words high byte first.
 RawSwitchSettings DecodeSwitchBlock(const std::uint8_t block[kSwitchBlockLength]);

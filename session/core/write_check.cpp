@@ -1,7 +1,7 @@
 #include "session/core/write_check.h"
 
 #include "session/core/parse_number.h"
-#include "session/core/pressure_counts.h"
+#include "session/core/pressure.h"
 #include "session/core/sensor_identity.h"
 #include "session/core/switch_block.h"
 
@@ -14,15 +14,48 @@ bool InRange(double v, double lo, double hi)
     return v >= lo && v <= hi;
 }
 
-// Whether the sensor type has the output (0 or 1).
-bool DeviceHasOutput(std::uint8_t deviceType, int output)
+// Whether the sensor type has the output.
+bool DeviceHasOutput(std::uint8_t deviceType, OutputIndex output)
 {
-    if (output == 0)
+    if (output == OutputIndex::First())
         return deviceType >= 1 && deviceType <= 4;
-    return output == 1 && DeviceHasTwoOutputs(deviceType);
+    return DeviceHasTwoOutputs(deviceType);
+}
+
+// The two point names of the messages, by the switching function held for
+// the output: "Fenster High/Low" or "Schaltpunkt/Rückschaltpunkt".
+MessagePiece PointNameA(bool window)
+{
+    return Str(window ? 5590 : 5570);
+}
+
+MessagePiece PointNameB(bool window)
+{
+    return Str(window ? 5600 : 5580);
 }
 
 } // namespace
+
+Message WriteMessageText(const WriteMessage& m)
+{
+    const MessagePiece a = PointNameA(m.windowNames);
+    const MessagePiece b = PointNameB(m.windowNames);
+    switch (m.id) {
+    case WriteMessageId::FillAllFields: return {Str(5390)};
+    case WriteMessageId::ReadFailed: return {Str(5230), Product(), Lit(".")};
+    case WriteMessageId::OutputUnavailable: return {Str(5640), Str(5560)};
+    case WriteMessageId::NotNumeric: return {Lit(m.fieldText), Str(5540), Product(), Str(5401)};
+    case WriteMessageId::OutOfRange: return {a, Lit("/"), b, Str(5400), Product(), Str(5401)};
+    case WriteMessageId::SwitchBelowReset: return {a, Str(5510), b, Str(5511), Product(), Str(5401)};
+    case WriteMessageId::DistanceTooSmall:
+        return {Str(5410), a, Lit(" - "), b, Str(5411), Product(), Str(5401)};
+    case WriteMessageId::DelayOutOfRange: return {Str(5420), Product(), Str(5401)};
+    case WriteMessageId::InvalidMode: return {Str(5370)};
+    case WriteMessageId::WriteFailed: return {Str(5430), Product(), Lit(".")};
+    case WriteMessageId::ChecksumFailed: return {Str(5440)};
+    }
+    return {};
+}
 
 bool AllFieldsFilled(const WriteFields& f)
 {

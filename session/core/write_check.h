@@ -3,6 +3,8 @@
 // conversion of one output's values into the sensor's representation. The
 // window reads the fields, talks to the sensor and turns the messages into
 // text; everything decided in between lives here.
+#include "session/core/memory_map.h"
+#include "session/core/message.h"
 #include "session/core/switch_settings.h"
 
 #include <cstdint>
@@ -43,12 +45,16 @@ struct WriteFields {
     int modeEntry = 0;    // the mode list's index, mode + 1
 };
 
+// The text of a write message: string-table texts, the product name and
+// literal pieces ("%" in 5411 is text, not a format).
+Message WriteMessageText(const WriteMessage& m);
+
 // Step 1: every field holds text (blanks count as text).
 bool AllFieldsFilled(const WriteFields& f);
 
 // What the checks need besides the fields.
 struct WriteContext {
-    int output = 0;                 // 0 = output 1, 1 = output 2
+    OutputIndex output = OutputIndex::First();
     std::uint8_t deviceType = 0;    // 1..4; types 2 and 4 have output 2
     RawSwitchSettings justRead;     // the block read just before the checks
     std::uint8_t storedMode = kNoMode; // settings[output].mode: names the points

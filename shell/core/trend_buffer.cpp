@@ -1,5 +1,6 @@
 #include "shell/core/trend_buffer.h"
 
+#include "session/core/pressure.h"
 #include "session/core/sensor_identity.h"
 
 #include <algorithm>

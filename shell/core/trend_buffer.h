@@ -2,7 +2,7 @@
 // The live trend's memory: the samples of the 300 ms live status, in bar,
 // for at most one hour, in a ring of fixed size, with the moments the
 // connection ended. Plain C++, so it can be tested without a window.
-#include "session/core/pressure_units.h"
+#include "session/core/pressure.h"
 
 #include <cstddef>
 #include <cstdint>

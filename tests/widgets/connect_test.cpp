@@ -24,8 +24,8 @@ TEST_F(ConnectTest, IdentifiesTheSensorAndOpensTheSession)
     EXPECT_EQ(ui().lMainSerial->text(), "00.010203.0405");
     EXPECT_EQ(ui().lMainPresRange->text(), "0.0 ... 10.0");
     EXPECT_EQ(ui().lMainPresUnit->text(), "bar");
-    EXPECT_EQ(form->r7tData.deviceType, 2);
-    EXPECT_EQ(form->adapterOpen, 1);
+    EXPECT_EQ(form->session.Data().deviceType, 2);
+    EXPECT_EQ(int(form->session.AdapterOpen()), 1);
     EXPECT_EQ(form->Timer1->interval(), 300);
     // Until the first tick the live values are not known.
     EXPECT_EQ(ui().lMainCurPres->text(), "---");
@@ -37,8 +37,8 @@ TEST_F(ConnectTest, IdentifiesTheSensorAndOpensTheSession)
     for (QLabel* l : {ui().lMainFirmVersion, ui().lMainSerial, ui().lMainPresRange, ui().lMainCurPres,
                       ui().lInfoOut1, ui().lInfoOut2})
         EXPECT_EQ(l->text(), "---") << l->objectName().toStdString();
-    EXPECT_EQ(form->r7tData.firmwareVersion, 0);
-    EXPECT_EQ(form->r7tData.rawMax, 0);
+    EXPECT_EQ(form->session.Data().firmwareVersion, 0);
+    EXPECT_EQ(form->session.Data().rawMax, 0);
     EXPECT_FALSE(sensor->AdapterOpen());
 }
 
@@ -65,7 +65,7 @@ TEST_F(ConnectTest, RangeTextFollowsDecimalsAndUnit)
         Connect();
         EXPECT_EQ(ui().lMainPresRange->text(), c.range);
         EXPECT_EQ(ui().lMainPresUnit->text(), c.unit);
-        EXPECT_EQ(form->decimals, c.decimals);
+        EXPECT_EQ(form->session.Decimals(), c.decimals);
     }
 }
 
@@ -79,14 +79,14 @@ TEST_F(ConnectTest, PsiRangeIsTheOneAUnitSwitchGives)
     WriteIni("[Configurator]\nPrUnit=psi\n");
     Build(p);
     Connect();
-    const double connectedInPsi = form->r7tData.rangeMax;
+    const double connectedInPsi = form->session.Data().rangeMax;
 
     WriteIni("[Configurator]\nPrUnit=bar\n");
     Build(p);
     Connect();
     ui().cbSetUnit->setCurrentText("psi");
     form->cbSetUnitChange();
-    EXPECT_EQ(form->r7tData.rangeMax, connectedInPsi);
+    EXPECT_EQ(form->session.Data().rangeMax, connectedInPsi);
 }
 
 // Every way a connection can fail ends in the state without a session, with
@@ -145,7 +145,7 @@ TEST_F(ConnectTest, FailuresEndWithoutSessionAndOneMessage)
         EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Error);
         EXPECT_EQ(dialogs.shown[0].caption, "Fehler");
         EXPECT_EQ(dialogs.shown[0].text, c.message);
-        EXPECT_EQ(form->adapterOpen, c.adapterOpen);
+        EXPECT_EQ(int(form->session.AdapterOpen()), c.adapterOpen);
         EXPECT_FALSE(sensor->AdapterOpen());
         for (QLabel* l : {ui().lMainFirmVersion, ui().lMainSerial, ui().lMainPresRange, ui().lMainCurPres})
             EXPECT_EQ(l->text(), "---") << l->objectName().toStdString();
@@ -176,7 +176,7 @@ TEST_F(ConnectTest, StoredTypeIsTriedFirstAndTheFoundOneSavedOnClose)
     WriteIni("[Configurator]\nType=NPN\n");
     Build();  // a PNP sensor
     Connect();
-    EXPECT_EQ(form->outputType, "PNP");
+    EXPECT_EQ(form->session.OutputType(), "PNP");
     // The NPN probes went unanswered before the PNP one was answered.
     EXPECT_GT(sensor->VersionProbes(), sensor->AnsweredVersionProbes());
     EXPECT_EQ(sensor->AnsweredVersionProbes(), 1);
@@ -190,7 +190,7 @@ TEST_F(ConnectTest, WithoutSensorTheTypeTriedSecondIsKept)
     Build();
     sensor->Faults().noAnswer = true;
     Click();
-    EXPECT_EQ(form->outputType, "NPN");
+    EXPECT_EQ(form->session.OutputType(), "NPN");
     EXPECT_EQ(dialogs.Texts(), QStringList{"Keine Antwort von ZORM42."});
 }
 
@@ -240,7 +240,7 @@ TEST_F(ConnectTest, DisconnectEmptiesTheFieldsOnlyWithAutoRead)
         const QString expected = autoRead ? QString() : QStringLiteral("5.0");
         EXPECT_EQ(ui().eSetSetpoint->text(), expected);
         EXPECT_EQ(ui().eSetResetDelay->text(), autoRead ? QString() : QStringLiteral("100"));
-        EXPECT_EQ(form->settings[0].switchPoint, autoRead ? kNoPoint : 5.0);
+        EXPECT_EQ(form->session.AllSettings()[0].switchPoint, autoRead ? kNoPoint : 5.0);
     }
 }
 
@@ -252,7 +252,7 @@ TEST_F(ConnectTest, WithoutAutoReadThePageKeepsWhatItShowed)
     Connect();
     EXPECT_EQ(ui().eSetSetpoint->text(), "7.5");
     // The blocks were read all the same.
-    EXPECT_EQ(form->r7tData.rawSettings[0].switchPoint, 6000);
+    EXPECT_EQ(form->session.Data().rawSettings[0].switchPoint, 6000);
 }
 
 TEST_F(ConnectTest, TheWaitAtTheEndGoesThroughTheClock)
@@ -269,7 +269,7 @@ TEST_F(ConnectTest, ClosingTheWindowClosesAnAdapterOpenedOnce)
 {
     Build();
     form->close();
-    EXPECT_EQ(form->adapterOpen, 0);
+    EXPECT_EQ(int(form->session.AdapterOpen()), 0);
 
     Build();
     Connect();

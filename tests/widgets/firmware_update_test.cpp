@@ -200,7 +200,7 @@ TEST_F(FirmwareUpdateTest, OpenSessionIsEndedFirst)
     Build();
     Connect();
     EXPECT_EQ(Update(hexPath), kConnected + kRevision + kFlashing + kFlashed + kEnd);
-    EXPECT_EQ(form->connected, 0);
+    EXPECT_FALSE(form->session.Connected());
     EXPECT_FALSE(TimerOn());
     EXPECT_EQ(ui().lMainSerial->text(), "---");
     EXPECT_EQ(Controls(), kIdle);

@@ -40,11 +40,11 @@ TEST_F(FormEditingTest, LeavingAPointField)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        form->settings[0].switchPoint = 5.0;
+        form->session.AllSettings()[0].switchPoint = 5.0;
         dialogs.Clear();
         ui().eSetSetpoint->setText(QString::fromUtf8(c.typed));
         form->eSetSetpointExit();
-        EXPECT_EQ(form->settings[0].switchPoint, c.stored);
+        EXPECT_EQ(form->session.AllSettings()[0].switchPoint, c.stored);
         EXPECT_EQ(ui().eSetSetpoint->text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(dialogs.Texts().join(""), QString::fromUtf8(c.message));
     }
@@ -73,11 +73,11 @@ TEST_F(FormEditingTest, LeavingADelayField)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        form->settings[0].switchDelay = 2000;
+        form->session.AllSettings()[0].switchDelay = 2000;
         dialogs.Clear();
         ui().eSetSetDelay->setText(QString::fromUtf8(c.typed));
         form->eSetSetDelayExit();
-        EXPECT_EQ(form->settings[0].switchDelay, c.stored);
+        EXPECT_EQ(form->session.AllSettings()[0].switchDelay, c.stored);
         EXPECT_EQ(ui().eSetSetDelay->text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(dialogs.Texts(),
                   c.message ? QStringList{QString::fromUtf8(c.typed) + " ist kein numerischer Wert."}
@@ -87,13 +87,13 @@ TEST_F(FormEditingTest, LeavingADelayField)
 
 TEST_F(FormEditingTest, UnreadableTextForAnOutputWithoutValueLeavesTheFieldEmpty)
 {
-    form->settings[1] = SwitchSettings{};
+    form->session.AllSettings()[1] = SwitchSettings{};
     ui().rbSetSwitch2->setChecked(true); // output 2 holds nothing
     ui().eSetResetpoint->setText("x");
     form->eSetResetpointExit();
     EXPECT_EQ(dialogs.Texts(), QStringList{"x ist kein numerischer Wert."});
     EXPECT_EQ(ui().eSetResetpoint->text(), "");
-    EXPECT_EQ(form->settings[1].resetPoint, kNoPoint);
+    EXPECT_EQ(form->session.AllSettings()[1].resetPoint, kNoPoint);
 }
 
 TEST_F(FormEditingTest, SwitchingFunctionLabelsAndStoredMode)
@@ -114,13 +114,13 @@ TEST_F(FormEditingTest, SwitchingFunctionLabelsAndStoredMode)
         EXPECT_EQ(ui().lSP->text(), QString::fromUtf8(c.sp)) << c.entry;
         EXPECT_EQ(ui().lRP->text(), QString::fromUtf8(c.rp)) << c.entry;
     }
-    form->settings[0].mode = 0;
+    form->session.AllSettings()[0].mode = 0;
     ui().cbSetMode->setCurrentIndex(4);
     form->cbSetModeExit();
-    EXPECT_EQ(form->settings[0].mode, 3);
+    EXPECT_EQ(form->session.AllSettings()[0].mode, 3);
     ui().cbSetMode->setCurrentIndex(0); // the empty entry keeps the held mode
     form->cbSetModeExit();
-    EXPECT_EQ(form->settings[0].mode, 3);
+    EXPECT_EQ(form->session.AllSettings()[0].mode, 3);
 }
 
 // A radio button reacts only to clicks on its circle and caption, not on the
@@ -148,9 +148,9 @@ TEST_F(FormEditingTest, FieldCheckRunsBeforeTheClickThatTakesTheFocus)
 
     ASSERT_TRUE(ui().rbSetSwitch2->isChecked());
     // Stored for output 1: the check ran while output 1 was still selected.
-    EXPECT_EQ(form->settings[0].switchPoint, 7.5);
-    EXPECT_EQ(form->settings[1].switchPoint, 8.0);
-    EXPECT_EQ(form->settings[0].switchDelay, 2000); // 65536 refused, the held delay kept
+    EXPECT_EQ(form->session.AllSettings()[0].switchPoint, 7.5);
+    EXPECT_EQ(form->session.AllSettings()[1].switchPoint, 8.0);
+    EXPECT_EQ(form->session.AllSettings()[0].switchDelay, 2000); // 65536 refused, the held delay kept
     EXPECT_EQ(dialogs.Texts(), QStringList{"65536 ist kein numerischer Wert."});
     EXPECT_EQ(ui().eSetSetpoint->text(), "8.0"); // output 2's own value, read on connecting
 

@@ -305,7 +305,7 @@ TEST_F(LanguageSwitchTest, CommissioningTextsInEnglish)
     EXPECT_EQ(texts(),
               "Pressure trend | Last 15 min | Pause | CSV... | Image... | Save &report... | Not connected");
     Connect();
-    EXPECT_EQ(connection(), "ZORM42 RM32 " + QString::fromStdString(form->r7tData.serialText) + " connected");
+    EXPECT_EQ(connection(), "ZORM42 RM32 " + QString::fromStdString(form->session.Data().serialText) + " connected");
     form->bSetWriteClick();
     EXPECT_EQ(ui().StatusBar->currentMessage(), "Settings of switching output 1 written.");
     for (int i = 0; i < 240; ++i) {

@@ -55,10 +55,15 @@ public:
     void Connect()
     {
         form->bMainConnectClick();
-        ASSERT_EQ(form->connected, 1) << dialogs.Texts().join(QStringLiteral(" | ")).toStdString();
+        ASSERT_TRUE(form->session.Connected()) << dialogs.Texts().join(QStringLiteral(" | ")).toStdString();
     }
 
     Ui::TMainForm& ui() { return *form->ui; }
+    // Holds a unit without converting anything, as a settings file would.
+    void HoldUnit(const char* name)
+    {
+        form->session.Configure({*UnitFromName(name), form->session.OutputType()});
+    }
     bool TimerOn() const { return form->Timer1->isActive(); }
 
     // The three window states of a session (connected, none) as one string
@@ -70,7 +75,7 @@ public:
     }
     std::string State()
     {
-        return "connected=" + std::to_string(form->connected)
+        return "connected=" + std::to_string(int(form->session.Connected()))
                + " settings=" + OnOff(ui().bSetRead->isEnabled() && ui().bSetWrite->isEnabled() && ui().bSetFactSettings->isEnabled(),
                                       ui().bSetRead->isEnabled() || ui().bSetWrite->isEnabled() || ui().bSetFactSettings->isEnabled())
                + " firmware=" + OnOff(ui().bFirmChoose->isEnabled() && ui().bFirmUpdate->isEnabled(),

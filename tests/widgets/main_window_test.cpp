@@ -72,11 +72,11 @@ TEST_F(MainWindowTest, RefreshTextsSetsTheStartStatesAgain)
     WriteIni("[Configurator]\nMode=FirmwareDownload\n");
     Build();
     ui().cbReadR7TAuto->setChecked(false);
-    form->settings[0].switchPoint = 1.5;
+    form->session.AllSettings()[0].switchPoint = 1.5;
     ui().rbSetSwitch2->setChecked(true);
     ui().rbSetSwitch2->setEnabled(false);
     ui().PageControl1->setCurrentWidget(ui().tsFirmware);
-    form->currentUnit = "kPa";
+    ui().cbSetUnit->setCurrentText(QStringLiteral("psi"));  // the list shows another unit than is held
 
     form->RefreshTexts();
     EXPECT_TRUE(ui().rbSetSwitch1->isChecked());
@@ -84,7 +84,8 @@ TEST_F(MainWindowTest, RefreshTextsSetsTheStartStatesAgain)
     EXPECT_EQ(ui().eSetSetpoint->text(), "2");  // output 1's held value, no decimals known yet
     EXPECT_EQ(ui().bSetFactSettings->text(), "Schaltausgang 1 auf Werkseinstellungen zurücksetzen");
     EXPECT_EQ(ui().PageControl1->currentWidget(), ui().tsSettings);
-    EXPECT_EQ(form->currentUnit, "bar");
+    EXPECT_EQ(form->session.Unit(), PressureUnit::Bar);
+    EXPECT_EQ(ui().cbSetUnit->currentText(), "bar");
     EXPECT_EQ(State(), NoSessionState());
 }
 

@@ -16,8 +16,8 @@ protected:
     void SetUp() override
     {
         Build();
-        form->settings[0] = SwitchSettings{0, 5.0, 4.5, 2000, 100};
-        form->settings[1] = SwitchSettings{3, 8.0, 2.5, 0, 65000};
+        form->session.AllSettings()[0] = SwitchSettings{0, 5.0, 4.5, 2000, 100};
+        form->session.AllSettings()[1] = SwitchSettings{3, 8.0, 2.5, 0, 65000};
     }
     void TearDown() override { QLocale::setDefault(savedLocale); }
 
@@ -83,16 +83,16 @@ TEST_F(PresetsTest, RoundTripsInBothUnitsAndSeparators)
         SCOPED_TRACE(std::string(c.fileUnit) + " -> " + c.shownUnit);
         QLocale::setDefault(QLocale(c.language));
         SetUp();
-        form->currentUnit = c.fileUnit;
+        HoldUnit(c.fileUnit);
         ui().cbSetUnit->setCurrentText(c.fileUnit);
-        const auto saved = form->settings;
+        const auto saved = form->session.AllSettings();
         Save(PresetFile());
-        form->currentUnit = c.shownUnit; // as after a unit switch
-        form->settings = {SwitchSettings{}, SwitchSettings{}};
+        HoldUnit(c.shownUnit); // as after a unit switch
+        form->session.AllSettings() = {SwitchSettings{}, SwitchSettings{}};
         Open(PresetFile());
         EXPECT_EQ(dialogs.Texts(), QStringList{});
         for (int o = 0; o < 2; ++o) {
-            const SwitchSettings& got = form->settings[o];
+            const SwitchSettings& got = form->session.AllSettings()[o];
             EXPECT_EQ(got.mode, saved[o].mode);
             EXPECT_NEAR(got.switchPoint, saved[o].switchPoint * c.factor, 1e-12);
             EXPECT_NEAR(got.resetPoint, saved[o].resetPoint * c.factor, 1e-12);
@@ -109,8 +109,8 @@ TEST_F(PresetsTest, LoadingReplacesBothOutputsAndShowsTheSelectedOne)
     ui().cbSetMode->setCurrentIndex(1);
     Open(PresetFile());
     EXPECT_TRUE(dialogs.Texts().isEmpty());
-    EXPECT_EQ(form->settings[0], (SwitchSettings{kNoMode, 3.0, kNoPoint, 16, kNoDelay}));
-    EXPECT_EQ(form->settings[1], (SwitchSettings{2, kNoPoint, kNoPoint, kNoDelay, kNoDelay}));
+    EXPECT_EQ(form->session.AllSettings()[0], (SwitchSettings{kNoMode, 3.0, kNoPoint, 16, kNoDelay}));
+    EXPECT_EQ(form->session.AllSettings()[1], (SwitchSettings{2, kNoPoint, kNoPoint, kNoDelay, kNoDelay}));
     EXPECT_EQ(ui().cbSetMode->currentIndex(), 0); // "window_no" is no mode
     EXPECT_EQ(ui().eSetSetDelay->text(), "16");
     EXPECT_EQ(ui().eSetResetDelay->text(), "");
@@ -136,11 +136,11 @@ TEST_F(PresetsTest, RefusedFilesChangeNothingButThePath)
         QFile::remove(path);
         if (!c.content.isNull())
             Write(path, c.content);
-        const auto held = form->settings;
+        const auto held = form->session.AllSettings();
         dialogs.Clear();
         Open(path);
         EXPECT_EQ(dialogs.Texts(), QStringList{kInvalidFile});
-        EXPECT_EQ(form->settings, held);
+        EXPECT_EQ(form->session.AllSettings(), held);
         EXPECT_EQ(form->presetPath, path);
         EXPECT_FALSE(ui().cbReadR7TAuto->isChecked());
     }
@@ -179,10 +179,10 @@ TEST_F(PresetsTest, NonAsciiPathRoundTrips)
 {
     const QString path = PresetFile("Schaltpunkte äöü.ycnf");
     Save(path);
-    form->settings = {SwitchSettings{}, SwitchSettings{}};
+    form->session.AllSettings() = {SwitchSettings{}, SwitchSettings{}};
     Open(path);
     EXPECT_TRUE(dialogs.Texts().isEmpty());
-    EXPECT_EQ(form->settings[0].resetPoint, 4.5);
+    EXPECT_EQ(form->session.AllSettings()[0].resetPoint, 4.5);
 }
 
 // The automatic-read check box is cleared while the open dialog shows; a

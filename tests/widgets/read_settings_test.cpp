@@ -42,8 +42,8 @@ TEST_F(ReadSettingsTest, WorkedExampleInBarAndPsi)
                 : QStringList{"72.5", "65.3", "2000", "100", "Hysteresefunktion, Schließer", "Schaltpunkt:",
                               "Rückschaltpunkt:"};
         EXPECT_EQ(Fields(), expected);
-        EXPECT_EQ(form->r7tData.rawSettings[0].minDistance, 12);
-        EXPECT_EQ(form->settings[0].switchDelay, 2000);
+        EXPECT_EQ(form->session.Data().rawSettings[0].minDistance, 12);
+        EXPECT_EQ(form->session.AllSettings()[0].switchDelay, 2000);
         EXPECT_EQ(State(), SessionState());
         EXPECT_TRUE(dialogs.shown.isEmpty());
     }
@@ -101,7 +101,7 @@ TEST_F(ReadSettingsTest, ErasedBlockOfAMissingOutput)
     // Points from the count 0xFFFF: (65535 - 1000) * 10 / 10000.
     EXPECT_EQ(Fields(),
               (QStringList{"64.5", "64.5", "", "", "", "Schaltpunkt:", "Rückschaltpunkt:"}));
-    EXPECT_EQ(form->settings[1].mode, kNoMode);
+    EXPECT_EQ(form->session.AllSettings()[1].mode, kNoMode);
     EXPECT_EQ(ui().bSetFactSettings->text(), "Schaltausgang 2 auf Werkseinstellungen zurücksetzen");
 }
 
@@ -134,11 +134,11 @@ TEST_F(ReadSettingsTest, FailedReadKeepsPageAndSession)
     ui().eSetSetpoint->setText("typed");
     sensor->Faults().onlyCommand = '%';
     sensor->Faults().refuseWith = 0x03;
-    const auto before = form->r7tData.rawSettings[0];
+    const auto before = form->session.Data().rawSettings[0];
     form->bSetReadClick();
     EXPECT_EQ(dialogs.Texts(), QStringList{"Fehler beim EEPROM-Lesen des ZORM42."});
     EXPECT_EQ(ui().eSetSetpoint->text(), "typed");
-    EXPECT_EQ(form->r7tData.rawSettings[0].switchPoint, before.switchPoint);
+    EXPECT_EQ(form->session.Data().rawSettings[0].switchPoint, before.switchPoint);
     EXPECT_EQ(State(), SessionState());
 }
 
@@ -164,7 +164,7 @@ TEST_F(ReadSettingsTest, OutputSelectionReadsOrShowsHeldValues)
 
     // Auto-read off: the values held for each output, nothing sent.
     ui().cbReadR7TAuto->setChecked(false);
-    form->settings[0].switchPoint = 3.3;
+    form->session.AllSettings()[0].switchPoint = 3.3;
     sensor->ClearWriteLog();
     ui().rbSetSwitch1->setChecked(true);
     EXPECT_TRUE(sensor->WriteLog().empty());
@@ -198,7 +198,7 @@ TEST_F(ReadSettingsTest, ClearSwitchSettingsEmptiesPageAndRecords)
     form->ClearSwitchSettings();
     EXPECT_EQ(Fields().mid(0, 5), (QStringList{"", "", "", "", ""}));
     EXPECT_TRUE(ui().reFirmStatus->toPlainText().isEmpty());
-    for (const SwitchSettings& s : form->settings) {
+    for (const SwitchSettings& s : form->session.AllSettings()) {
         EXPECT_EQ(s.mode, kNoMode);
         EXPECT_EQ(s.switchPoint, kNoPoint);
         EXPECT_EQ(s.resetPoint, kNoPoint);

@@ -56,7 +56,7 @@ TEST_F(ReportTest, IdentityAndBothOutputsAsTheSensorHoldsThemNow)
     EXPECT_FALSE(sensor->WriteLog().empty()) << "the report reads the sensor";
     for (const QString& expected :
          {QStringLiteral("ZORM42 Einstellungsbericht"), QStringLiteral("Sensortyp RM32"),
-          QStringLiteral("Seriennummer ") + QString::fromStdString(form->r7tData.serialText),
+          QStringLiteral("Seriennummer ") + QString::fromStdString(form->session.Data().serialText),
           QStringLiteral("Firmwareversion v1.04r0"), QStringLiteral("Druckbereich 0.0 ... 10.0 bar"),
           QStringLiteral("Programmversion ") + QString::fromLatin1(kProgramFileVersion),
           QStringLiteral("Schaltausgang 1 Modus Hysteresefunktion, Schließer Schaltpunkt 6.0 bar Rückschaltpunkt 4.5 bar "

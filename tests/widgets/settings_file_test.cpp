@@ -22,7 +22,7 @@ TEST_F(SettingsFileTest, DefaultsWithoutFileAndOnlyUnitAndTypeWrittenOnClose)
     EXPECT_EQ(ui().lFirmPath->text(), "C:\\r7t_v1_00r0.hex");
     EXPECT_EQ(form->presetPath, "C:\\");
     EXPECT_EQ(form->programMode, "Normal");
-    EXPECT_EQ(form->outputType, "PNP");
+    EXPECT_EQ(form->session.OutputType(), "PNP");
     EXPECT_EQ(form->iniPath, IniPath());
     form->close();
     EXPECT_EQ(ReadIni(), "[Configurator]\nPrUnit=bar\nType=PNP\n");

@@ -12,7 +12,7 @@ class StatusFeedbackTest : public MainFormFixture {
 protected:
     QString Connection() { return form->findChild<QLabel*>(QStringLiteral("lConnection"))->text(); }
     QString Note() { return ui().StatusBar->currentMessage(); }
-    QString ConnectedText() { return "ZORM42 RM32 " + QString::fromStdString(form->r7tData.serialText) + " verbunden"; }
+    QString ConnectedText() { return "ZORM42 RM32 " + QString::fromStdString(form->session.Data().serialText) + " verbunden"; }
 };
 
 TEST_F(StatusFeedbackTest, ConnectingIsShownBeforeTheWindowBlocks)
@@ -46,7 +46,7 @@ TEST_F(StatusFeedbackTest, SessionActionsAreConfirmed)
     Build();
     Connect();
     ASSERT_EQ(Connection(), ConnectedText());
-    EXPECT_FALSE(form->r7tData.serialText.empty());
+    EXPECT_FALSE(form->session.Data().serialText.empty());
 
     form->bSetWriteClick();
     ASSERT_TRUE(dialogs.shown.isEmpty()) << dialogs.Texts().join('|').toStdString();
@@ -75,7 +75,7 @@ TEST_F(StatusFeedbackTest, LostConnectionAndFailedConnectShowNotConnected)
 
     // The adapter is gone: the connect fails, and "connecting" does not stay.
     Click();
-    EXPECT_EQ(form->connected, 0);
+    EXPECT_EQ(form->session.Connected(), false);
     EXPECT_EQ(Note(), "");
     EXPECT_EQ(Connection(), "Nicht verbunden");
     EXPECT_TRUE(form->simulatorNote->isVisible());

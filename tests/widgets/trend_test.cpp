@@ -104,7 +104,7 @@ TEST_F(TrendTest, DisconnectionLeavesTheTraceMarked)
     Ticks(5);
     sensor->Faults().unplugged = true;
     form->Timer1Timer();  // the request fails and the session ends
-    ASSERT_EQ(form->connected, 0);
+    ASSERT_EQ(form->session.Connected(), false);
     EXPECT_EQ(Scene().samples.size(), 5u);
     ASSERT_EQ(Scene().disconnections.size(), 1u);
     EXPECT_GE(Scene().disconnections.front(), Scene().samples.back().timeUs);

@@ -21,24 +21,24 @@ protected:
 
 TEST_F(UnitsTest, RoundTripGoesThroughTheFieldTexts)
 {
-    const auto output2 = form->settings[1];
+    const auto output2 = form->session.AllSettings()[1];
     Choose("psi");
-    EXPECT_DOUBLE_EQ(form->settings[0].switchPoint, 72.51886885);
+    EXPECT_DOUBLE_EQ(form->session.AllSettings()[0].switchPoint, 72.51886885);
     EXPECT_EQ(ui().eSetSetpoint->text(), "72.5");
-    EXPECT_EQ(form->r7tData.rangeMax, 10.0 * 14.50377377);
+    EXPECT_EQ(form->session.Data().rangeMax, 10.0 * 14.50377377);
     EXPECT_EQ(ui().lMainPresRange->text(), "0.0...145.0"); // no blanks after a switch
     for (QLabel* l : {ui().lSetUnit, ui().lMainPresUnit, ui().lMainPresUnitCur})
         EXPECT_EQ(l->text(), "psi");
     // The other output is multiplied at full precision.
-    EXPECT_DOUBLE_EQ(form->settings[1].switchPoint, output2.switchPoint * 14.50377377);
-    EXPECT_EQ(form->settings[1].switchDelay, output2.switchDelay); // delays never change
+    EXPECT_DOUBLE_EQ(form->session.AllSettings()[1].switchPoint, output2.switchPoint * 14.50377377);
+    EXPECT_EQ(form->session.AllSettings()[1].switchDelay, output2.switchDelay); // delays never change
 
     Choose("bar");
-    EXPECT_NEAR(form->settings[0].switchPoint, 4.998699038588216, 1e-12); // 72.5 psi
+    EXPECT_NEAR(form->session.AllSettings()[0].switchPoint, 4.998699038588216, 1e-12); // 72.5 psi
     EXPECT_EQ(ui().eSetSetpoint->text(), "5.0");
-    EXPECT_EQ(form->r7tData.rangeMin, 0.0); // copied back, not multiplied
-    EXPECT_EQ(form->r7tData.rangeMax, 10.0);
-    EXPECT_EQ(form->currentUnit, "bar");
+    EXPECT_EQ(form->session.Data().rangeMin, 0.0); // copied back, not multiplied
+    EXPECT_EQ(form->session.Data().rangeMax, 10.0);
+    EXPECT_EQ(form->session.Unit(), PressureUnit::Bar);
     EXPECT_TRUE(dialogs.shown.isEmpty());
 
     // What reaches the sensor is the 5.0 the field shows.
@@ -51,17 +51,17 @@ TEST_F(UnitsTest, FieldTextsDecideForTheSelectedOutput)
 {
     ui().eSetSetpoint->setText("6,0"); // typed, not yet checked
     ui().eSetResetpoint->setText("oops");
-    const double heldReset = form->settings[0].resetPoint;
+    const double heldReset = form->session.AllSettings()[0].resetPoint;
     Choose("psi");
-    EXPECT_DOUBLE_EQ(form->settings[0].switchPoint, 6.0 * 14.50377377);
+    EXPECT_DOUBLE_EQ(form->session.AllSettings()[0].switchPoint, 6.0 * 14.50377377);
     // Unreadable: the message, and the held value converted like every other point.
     EXPECT_EQ(dialogs.Texts(),
               QStringList{"oops ist kein numerischer Wert.\nEs wurden keine neuen Daten vom ZORM42 übernommen."});
-    EXPECT_DOUBLE_EQ(form->settings[0].resetPoint, heldReset * 14.50377377);
+    EXPECT_DOUBLE_EQ(form->session.AllSettings()[0].resetPoint, heldReset * 14.50377377);
 
     ui().eSetSetpoint->setText("");
     Choose("bar");
-    EXPECT_EQ(form->settings[0].switchPoint, kNoPoint);
+    EXPECT_EQ(form->session.AllSettings()[0].switchPoint, kNoPoint);
     EXPECT_EQ(ui().eSetSetpoint->text(), "");
 }
 
@@ -69,7 +69,7 @@ TEST_F(UnitsTest, SameUnitConvertsNothingButRefreshes)
 {
     ui().eSetSetpoint->setText("9.9");
     Choose("bar");
-    EXPECT_EQ(form->settings[0].switchPoint, 5.0);
+    EXPECT_EQ(form->session.AllSettings()[0].switchPoint, 5.0);
     EXPECT_EQ(ui().eSetSetpoint->text(), "5.0");
     EXPECT_EQ(ui().lMainPresRange->text(), "0.0...10.0");
 }
@@ -100,7 +100,7 @@ TEST_F(FactorySettingsTest, NoSendsNothing)
 
 TEST_F(FactorySettingsTest, YesCopiesTheFactoryBlockWithOneChecksumUpdate)
 {
-    form->settings[1].switchPoint = 3.3; // typed for output 2, not written
+    form->session.AllSettings()[1].switchPoint = 3.3; // typed for output 2, not written
     dialogs.answers = {true};
     form->bSetFactSettingsClick();
     EXPECT_EQ(dialogs.Texts().size(), 1); // the question only
@@ -118,7 +118,7 @@ TEST_F(FactorySettingsTest, YesCopiesTheFactoryBlockWithOneChecksumUpdate)
     EXPECT_EQ(ui().eSetSetpoint->text(), "7.0");
     EXPECT_EQ(ui().eSetResetpoint->text(), "6.0");
     EXPECT_EQ(ui().eSetSetDelay->text(), "0");
-    EXPECT_EQ(form->settings[1].switchPoint, 3.3);
+    EXPECT_EQ(form->session.AllSettings()[1].switchPoint, 3.3);
     EXPECT_EQ(State(), SessionState());
 }
 
@@ -148,7 +148,7 @@ TEST_F(FactorySettingsTest, Output2FromItsFactoryBlock)
     Connect();
     ui().cbReadR7TAuto->setChecked(false);
     ui().rbSetSwitch2->setChecked(true);
-    const auto held = form->settings;
+    const auto held = form->session.AllSettings();
     dialogs.Clear();
     dialogs.answers = {true};
     sensor->ClearWriteLog();
@@ -161,7 +161,7 @@ TEST_F(FactorySettingsTest, Output2FromItsFactoryBlock)
         {0x29, 0x02, 0x03, 0x21, 0x34, 0x09, 0xC4, 0x00, 0x00, 0x00, 0x00, 0xB0}};
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(dialogs.Texts().value(1), "Fehler beim Schreiben der Werkseinstellungen.");
-    EXPECT_EQ(form->settings, held);
+    EXPECT_EQ(form->session.AllSettings(), held);
     EXPECT_EQ(State(), SessionState());
 }
 
@@ -178,13 +178,13 @@ TEST_F(FactorySettingsTest, FailuresGiveTheirMessage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         SetUp();
-        const auto held = form->settings;
+        const auto held = form->session.AllSettings();
         sensor->Faults().onlyCommand = static_cast<std::uint8_t>(c.command);
         sensor->Faults().noAnswer = true;
         dialogs.answers = {true};
         form->bSetFactSettingsClick();
         EXPECT_EQ(dialogs.Texts().value(1), c.message);
-        EXPECT_EQ(form->settings, held);
+        EXPECT_EQ(form->session.AllSettings(), held);
         EXPECT_EQ(ui().eSetSetpoint->text(), "5.0");
         EXPECT_EQ(State(), SessionState());
     }

@@ -82,7 +82,7 @@ TEST_F(WriteSettingsTest, TypedValuesAreStoredShownAndWritten)
     EXPECT_EQ(written.resetPoint, 3200);
     EXPECT_EQ(written.switchDelay, 12);
     EXPECT_EQ(written.resetDelay, 0);
-    EXPECT_EQ(form->settings[0], (SwitchSettings{3, 7.5, 2.2, 12, 0}));
+    EXPECT_EQ(form->session.AllSettings()[0], (SwitchSettings{3, 7.5, 2.2, 12, 0}));
     // Shown again in display form, with the labels of the window function.
     EXPECT_EQ(ui().eSetSetpoint->text(), "7.5");
     EXPECT_EQ(ui().eSetResetpoint->text(), "2.2");
@@ -106,7 +106,7 @@ TEST_F(WriteSettingsTest, Output2IsReadAndWrittenAsItself)
     EXPECT_EQ(written.switchDelay, 10);
     EXPECT_EQ(written.resetDelay, 20);
     EXPECT_EQ(sensor->CurrentSettings(1).switchPoint, 6000); // output 1 untouched
-    EXPECT_EQ(form->settings[1], (SwitchSettings{2, 6.0, 2.0, 10, 20}));
+    EXPECT_EQ(form->session.AllSettings()[1], (SwitchSettings{2, 6.0, 2.0, 10, 20}));
 }
 
 // Each refusal shows its message(s), sends nothing but the block read, keeps
@@ -155,11 +155,11 @@ TEST_F(WriteSettingsTest, RefusalsShowTheirMessageAndWriteNothing)
         SCOPED_TRACE(c.name);
         Start(sim::SimProfile{});
         c.setup();
-        const auto held = form->settings; // the mode list may have stored a mode
+        const auto held = form->session.AllSettings(); // the mode list may have stored a mode
         form->bSetWriteClick();
         EXPECT_EQ(dialogs.Texts(), c.messages);
         EXPECT_TRUE(Writes().empty());
-        EXPECT_EQ(form->settings, held);
+        EXPECT_EQ(form->session.AllSettings(), held);
         EXPECT_EQ(State(), SessionState());
     }
 }
@@ -207,7 +207,7 @@ TEST_F(WriteSettingsTest, AFailedWriteKeepsTheNewValuesHeld)
     Fill("6.0", "4.5", "2000", "100");
     form->bSetWriteClick();
     EXPECT_EQ(dialogs.Texts(), QStringList{"Fehler beim Beschreiben des ZORM42."});
-    EXPECT_EQ(form->settings[0].switchPoint, 6.0);
+    EXPECT_EQ(form->session.AllSettings()[0].switchPoint, 6.0);
     EXPECT_EQ(ui().eSetSetpoint->text(), "6.0");
     EXPECT_EQ(State(), SessionState());
     EXPECT_EQ(Writes().size(), 1u); // the refused ")" and no "A"

@@ -1,4 +1,5 @@
 // Decoding the sensor's identity data and the texts shown for them.
+#include "session/core/pressure.h"
 #include "session/core/sensor_identity.h"
 #include "shell/core/hex_text.h"
 

@@ -5,22 +5,20 @@
 
 namespace {
 
-TEST(SwitchBlock, Selectors)
+// Output 1 keeps its blocks at 0x90 (current) and 0xA0 (factory), output 2
+// at 0xB0 and 0xC0; there is no third output to address.
+TEST(SwitchBlock, MemoryMapOfTheOutputs)
 {
-    struct Case {
-        int selector;
-        std::uint16_t address;
-        int output;
-    } cases[] = {{0, 0x90, 0}, {1, 0xB0, 1}, {100, 0xA0, 0}, {101, 0xC0, 1}};
-    for (const Case& c : cases) {
-        SwitchBlockTarget t;
-        ASSERT_TRUE(SwitchBlockForSelector(c.selector, t));
-        EXPECT_EQ(t.address, c.address);
-        EXPECT_EQ(t.output, c.output);
-    }
-    SwitchBlockTarget t;
-    EXPECT_FALSE(SwitchBlockForSelector(2, t));
-    EXPECT_FALSE(SwitchBlockForSelector(-1, t));
+    EXPECT_EQ(CurrentBlock(OutputIndex::First()), 0x90);
+    EXPECT_EQ(FactoryBlock(OutputIndex::First()), 0xA0);
+    EXPECT_EQ(CurrentBlock(OutputIndex::Second()), 0xB0);
+    EXPECT_EQ(FactoryBlock(OutputIndex::Second()), 0xC0);
+    EXPECT_EQ(OutputIndex::FromNumber(1), OutputIndex::First());
+    EXPECT_EQ(OutputIndex::FromNumber(2), OutputIndex::Second());
+    EXPECT_EQ(OutputIndex::First().Other(), OutputIndex::Second());
+    for (int refused : {0, 3, -1, 101})
+        EXPECT_EQ(OutputIndex::FromNumber(refused), std::nullopt) << refused;
+    EXPECT_EQ(OutputIndex::FromSlot(2), std::nullopt);
 }
 
 // Range 0..10.0 bar on counts 1000..11000; block 00 00 0C 17 70 15 7C 07 D0 00 64.

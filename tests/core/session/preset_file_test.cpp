@@ -71,7 +71,7 @@ void ExpectSame(const SwitchSettings& a, const SwitchSettings& b, const std::str
 
 TEST_F(PresetFileTest, WritesElevenKeysInOrderWithTheGivenSeparator)
 {
-    ASSERT_TRUE(SavePreset(path, "bar", Sample(), ","));
+    ASSERT_TRUE(SavePreset(path, PressureUnit::Bar, Sample(), ","));
     EXPECT_EQ(Read(path), "[Configuration]\n"
                           "PressureUnit=bar\n"
                           "SwitchMode1=Hysterese_NO\nSP1=5\nrP1=4,5\ndS1=2000\ndr1=100\n"
@@ -81,11 +81,11 @@ TEST_F(PresetFileTest, WritesElevenKeysInOrderWithTheGivenSeparator)
 TEST_F(PresetFileTest, RoundTripsInBothUnitsAndSeparators)
 {
     const struct {
-        const char* unit;
+        PressureUnit unit;
         const char* separator;
-    } cases[] = {{"bar", "."}, {"bar", ","}, {"psi", "."}, {"psi", ","}};
+    } cases[] = {{PressureUnit::Bar, "."}, {PressureUnit::Bar, ","}, {PressureUnit::Psi, "."}, {PressureUnit::Psi, ","}};
     for (const auto& c : cases) {
-        const std::string what = std::string(c.unit) + " " + c.separator;
+        const std::string what = std::string(UnitName(c.unit)) + " " + c.separator;
         ASSERT_TRUE(SavePreset(path, c.unit, Sample(), c.separator)) << what;
         OutputPair loaded = Stale();
         ASSERT_TRUE(LoadPreset(path, c.separator, c.unit, loaded)) << what;
@@ -99,23 +99,23 @@ TEST_F(PresetFileTest, FifteenSignificantDigits)
     OutputPair o;
     o[0].switchPoint = 4.998699038588216; // 16 digits
     o[0].resetPoint = 1e-7;
-    ASSERT_TRUE(SavePreset(path, "bar", o, "."));
+    ASSERT_TRUE(SavePreset(path, PressureUnit::Bar, o, "."));
     const std::string text = Read(path);
     EXPECT_NE(text.find("SP1=4.99869903858822\n"), std::string::npos) << text;
     OutputPair loaded;
-    ASSERT_TRUE(LoadPreset(path, ".", "bar", loaded));
+    ASSERT_TRUE(LoadPreset(path, ".", PressureUnit::Bar, loaded));
     EXPECT_EQ(loaded[0].switchPoint, 4.99869903858822);
     EXPECT_EQ(loaded[0].resetPoint, 1e-7);
 }
 
 TEST_F(PresetFileTest, NothingReadSavesEmptyValuesAndLoadsThemBack)
 {
-    ASSERT_TRUE(SavePreset(path, "psi", OutputPair{}, "."));
+    ASSERT_TRUE(SavePreset(path, PressureUnit::Psi, OutputPair{}, "."));
     EXPECT_EQ(Read(path), "[Configuration]\nPressureUnit=psi\n"
                           "SwitchMode1=\nSP1=\nrP1=\ndS1=\ndr1=\n"
                           "SwitchMode2=\nSP2=\nrP2=\ndS2=\ndr2=\n");
     OutputPair loaded = Stale();
-    ASSERT_TRUE(LoadPreset(path, ".", "psi", loaded));
+    ASSERT_TRUE(LoadPreset(path, ".", PressureUnit::Psi, loaded));
     ExpectSame(loaded[0], SwitchSettings{}, "output 1");
     ExpectSame(loaded[1], SwitchSettings{}, "output 2");
 }
@@ -124,13 +124,13 @@ TEST_F(PresetFileTest, PointsAreConvertedIntoTheDisplayedUnit)
 {
     Write(path, "[Configuration]\nPressureUnit=bar\nSP1=5\nrP1=\nSP2=1\n");
     OutputPair loaded;
-    ASSERT_TRUE(LoadPreset(path, ".", "psi", loaded));
+    ASSERT_TRUE(LoadPreset(path, ".", PressureUnit::Psi, loaded));
     EXPECT_DOUBLE_EQ(loaded[0].switchPoint, 72.51886885);
     EXPECT_EQ(loaded[0].resetPoint, kNoPoint); // the marker is not converted
     EXPECT_DOUBLE_EQ(loaded[1].switchPoint, 14.50377377);
 
     Write(path, "[Configuration]\nPressureUnit=psi\nSP1=72.5\n");
-    ASSERT_TRUE(LoadPreset(path, ".", "bar", loaded));
+    ASSERT_TRUE(LoadPreset(path, ".", PressureUnit::Bar, loaded));
     EXPECT_NEAR(loaded[0].switchPoint, 4.998699038588216, 1e-15);
 }
 
@@ -167,7 +167,7 @@ TEST_F(PresetFileTest, SingleValuesLoadLeniently)
     for (const auto& c : cases) {
         Write(path, std::string("[Configuration]\nPressureUnit=bar\n") + c.line + "\n");
         OutputPair loaded = Stale();
-        ASSERT_TRUE(LoadPreset(path, ".", "bar", loaded)) << c.line;
+        ASSERT_TRUE(LoadPreset(path, ".", PressureUnit::Bar, loaded)) << c.line;
         ExpectSame(loaded[0], c.expected, c.line);
         ExpectSame(loaded[1], none, c.line);
     }
@@ -191,12 +191,12 @@ TEST_F(PresetFileTest, RefusedFilesChangeNothing)
     for (const auto& c : cases) {
         Write(path, c.content);
         OutputPair loaded = Stale();
-        EXPECT_FALSE(LoadPreset(path, ".", "bar", loaded)) << c.name;
+        EXPECT_FALSE(LoadPreset(path, ".", PressureUnit::Bar, loaded)) << c.name;
         ExpectSame(loaded[0], Stale()[0], c.name);
     }
     OutputPair loaded = Stale();
-    EXPECT_FALSE(LoadPreset((dir / "missing.ycnf").string(), ".", "bar", loaded));
-    EXPECT_FALSE(LoadPreset(dir.string(), ".", "bar", loaded));
+    EXPECT_FALSE(LoadPreset((dir / "missing.ycnf").string(), ".", PressureUnit::Bar, loaded));
+    EXPECT_FALSE(LoadPreset(dir.string(), ".", PressureUnit::Bar, loaded));
 }
 
 TEST_F(PresetFileTest, OddButReadableFilesLoad)
@@ -206,14 +206,14 @@ TEST_F(PresetFileTest, OddButReadableFilesLoad)
     const std::string odd = (dir / "Schaltpunkte_\xC3\xA4\xC3\xB6.ycnf").string();
     Write(odd, "garbage line\n[CONFIGURATION]\npressureunit=psi\nsp1=1\nSP1=2\nno equals\n");
     OutputPair loaded;
-    ASSERT_TRUE(LoadPreset(odd, ".", "psi", loaded));
+    ASSERT_TRUE(LoadPreset(odd, ".", PressureUnit::Psi, loaded));
     EXPECT_EQ(loaded[0].switchPoint, 2.0);
 }
 
 TEST_F(PresetFileTest, SavingKeepsForeignSectionsAndKeys)
 {
     Write(path, "[Notes]\nby=hand\n\n[Configuration]\nComment=mine\nSP1=1\n");
-    ASSERT_TRUE(SavePreset(path, "bar", Sample(), "."));
+    ASSERT_TRUE(SavePreset(path, PressureUnit::Bar, Sample(), "."));
     const std::string text = Read(path);
     EXPECT_EQ(text.rfind("[Notes]\nby=hand\n\n[Configuration]\nComment=mine\nSP1=5\n"
                          "PressureUnit=bar\nSwitchMode1=Hysterese_NO\nrP1=4.5\n",
@@ -227,12 +227,12 @@ TEST_F(PresetFileTest, FailedSavesLeaveTheOldFileWhole)
     const std::string old = "[Configuration]\nPressureUnit=bar\nSP1=1\n";
     Write(path, old);
     fs::permissions(path, fs::perms::owner_read, fs::perm_options::replace);
-    EXPECT_FALSE(SavePreset(path, "bar", Sample(), "."));
+    EXPECT_FALSE(SavePreset(path, PressureUnit::Bar, Sample(), "."));
     EXPECT_EQ(Read(path), old);
 
-    EXPECT_FALSE(SavePreset((dir / "no" / "such.ycnf").string(), "bar", Sample(), "."));
+    EXPECT_FALSE(SavePreset((dir / "no" / "such.ycnf").string(), PressureUnit::Bar, Sample(), "."));
     EXPECT_FALSE(fs::exists(dir / "no"));
-    EXPECT_FALSE(SavePreset(dir.string(), "bar", Sample(), ".")); // a folder
+    EXPECT_FALSE(SavePreset(dir.string(), PressureUnit::Bar, Sample(), ".")); // a folder
 }
 
 TEST_F(PresetFileTest, StorePresetPathKeepsTheProgramSettings)
@@ -253,7 +253,7 @@ TEST_F(PresetFileTest, StorePresetPathKeepsTheProgramSettings)
 TEST_F(PresetFileTest, SavingOverAFileThatIsNoIniReplacesIt)
 {
     Write(path, std::string("\0\x01\x02", 3));
-    ASSERT_TRUE(SavePreset(path, "bar", OutputPair{}, "."));
+    ASSERT_TRUE(SavePreset(path, PressureUnit::Bar, OutputPair{}, "."));
     EXPECT_EQ(Read(path).rfind("[Configuration]\nPressureUnit=bar\n", 0), 0u);
 }
 

@@ -1,6 +1,5 @@
 // Counts from pressures in extended precision, and the unit factors.
-#include "session/core/pressure_counts.h"
-#include "session/core/pressure_units.h"
+#include "session/core/pressure.h"
 #include "session/core/switch_settings.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +39,14 @@ TEST(PressureToCounts, TruncatesTowardZeroAndRefusesAnEmptyRange)
 
 TEST(PressureUnits, FactorsAndDirections)
 {
-    EXPECT_EQ(ConversionBetween("bar", "psi"), UnitConversion::BarToPsi);
-    EXPECT_EQ(ConversionBetween("psi", "bar"), UnitConversion::PsiToBar);
-    EXPECT_EQ(ConversionBetween("bar", "bar"), UnitConversion::None);
-    EXPECT_EQ(ConversionBetween("Bar", "psi"), UnitConversion::None);
+    EXPECT_EQ(ConversionBetween(PressureUnit::Bar, PressureUnit::Psi), UnitConversion::BarToPsi);
+    EXPECT_EQ(ConversionBetween(PressureUnit::Psi, PressureUnit::Bar), UnitConversion::PsiToBar);
+    EXPECT_EQ(ConversionBetween(PressureUnit::Bar, PressureUnit::Bar), UnitConversion::None);
+    // Unit names are taken exactly.
+    EXPECT_EQ(UnitFromName("bar"), PressureUnit::Bar);
+    EXPECT_EQ(UnitFromName("psi"), PressureUnit::Psi);
+    for (const char* other : {"Bar", "PSI", " bar", "kPa", ""})
+        EXPECT_EQ(UnitFromName(other), std::nullopt) << other;
 
     // The worked round trip: 5.0 bar -> 72.51886885 psi; 72.5 psi -> 4.998699039... bar.
     EXPECT_DOUBLE_EQ(ConvertPressure(5.0, UnitConversion::BarToPsi), 72.51886885);
@@ -52,6 +55,26 @@ TEST(PressureUnits, FactorsAndDirections)
 
     EXPECT_EQ(ConvertPoint(kNoPoint, UnitConversion::BarToPsi), kNoPoint);
     EXPECT_EQ(ConvertPoint(2.0, UnitConversion::None), 2.0);
+}
+
+// Connecting in psi and switching to psi later must give the same range to
+// the last bit, whichever range end the sensor reports.
+TEST(PressureUnits, RangeInUnitIsTheUnitSwitchConversion)
+{
+    for (int word = 0; word <= 0xFFFF; word += 7) {
+        const double bar = word * 0.1;
+        const PressureRange r = RangeInUnit(0.0, bar, PressureUnit::Psi);
+        EXPECT_EQ(r.max, ConvertPressure(bar, UnitConversion::BarToPsi)) << word;
+        EXPECT_EQ(RangeInUnit(0.0, bar, PressureUnit::Bar).max, bar) << word;
+    }
+    EXPECT_EQ(RangeInUnit(0.0, 910.7, PressureUnit::Psi).max, ConvertPressure(910.7, UnitConversion::BarToPsi));
+}
+
+TEST(PressureUnits, RangeTextSpellings)
+{
+    EXPECT_EQ(RangeText({0.0, 10.0}, 1, RangeSpelling::AtConnect), "0.0 ... 10.0");
+    EXPECT_EQ(RangeText({0.0, 145.0377377}, 1, RangeSpelling::AfterUnitSwitch), "0.0...145.0");
+    EXPECT_EQ(RangeText({-1.0, 600.0}, 0, RangeSpelling::AtConnect), "-1 ... 600");
 }
 
 } // namespace

@@ -16,7 +16,7 @@ WriteFields Worked()
 WriteContext Sensor()
 {
     WriteContext c;
-    c.output = 0;
+    c.output = OutputIndex::First();
     c.deviceType = 2;
     c.justRead.mode = 0;
     c.justRead.minDistance = 12;
@@ -107,11 +107,11 @@ TEST(WriteCheck, FirstFailingCheckDecides)
          [](WriteFields& f, WriteContext&) { f.modeEntry = 0; },
          {{Id::InvalidMode, "", false}}},
         {"output missing on the sensor type",
-         [](WriteFields&, WriteContext& c) { c.output = 1; c.deviceType = 1; },
+         [](WriteFields&, WriteContext& c) { c.output = OutputIndex::Second(); c.deviceType = 1; },
          {{Id::OutputUnavailable, "", false}}},
         {"output missing and block erased: M3 twice, before any field check",
          [](WriteFields& f, WriteContext& c) {
-             c.output = 1; c.deviceType = 3; c.justRead.mode = 0xFF; f.setpoint = "x"; },
+             c.output = OutputIndex::Second(); c.deviceType = 3; c.justRead.mode = 0xFF; f.setpoint = "x"; },
          {{Id::OutputUnavailable, "", false}, {Id::OutputUnavailable, "", false}}},
         {"unknown device type has no outputs",
          [](WriteFields&, WriteContext& c) { c.deviceType = 0; },

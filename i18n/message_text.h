@@ -1,0 +1,9 @@
+#pragma once
+// A message of the sensor session in the current language.
+#include "session/core/message.h"
+
+#include <QString>
+
+// The string-table texts of the message in the language chosen last, joined
+// with its literal pieces by plain concatenation.
+QString MessageText(const Message& message);
