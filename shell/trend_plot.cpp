@@ -188,6 +188,13 @@ void CTrendPlot::DrawPressure(QPainter& p, const Frame& f) const
     }
     p.setPen(QPen(kPressureColor, 2));
     p.drawPath(path);
+    // The newest value as a dot, so a lone first sample shows too.
+    const TrendSample* last = scene_.samples.empty() ? nullptr : &scene_.samples.back();
+    if (last && last->pressureBar) {
+        p.setBrush(kPressureColor);
+        p.drawEllipse(QPointF(f.X(last->timeUs), f.Y(Shown(*last->pressureBar))), 3.0, 3.0);
+        p.setBrush(Qt::NoBrush);
+    }
 }
 
 // Both outputs' states as steps below the pressure: up while on.
