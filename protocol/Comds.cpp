@@ -142,7 +142,8 @@ std::uint16_t CComDs::Transact(int requestLength, int expectedLength)
     if (adapter_->Write(request_.data(), static_cast<std::uint16_t>(requestLength)) != adapter_code::Ok)
         return protocol_code::NotSent;
 
-    clock_.SleepMs(static_cast<std::uint32_t>(expectedLength) * kMsPerExpectedByte);
+    AwaitAnswer(*adapter_, clock_, static_cast<std::uint32_t>(expectedLength),
+                static_cast<std::uint32_t>(expectedLength) * kMsPerExpectedByte, mode_);
 
     std::uint32_t waiting = 0;
     if (adapter_->GetRxCount(waiting) != adapter_code::Ok || waiting == 0)

@@ -2,6 +2,7 @@
 // The sensor's command protocol over the setup adapter: frames, checksum,
 // the request/reply transaction, the connect probe and the eight commands.
 #include "adapter/Cftdi_mrt.h"
+#include "adapter/answer_wait.h"
 #include "protocol_codes.h"
 
 #include <array>
@@ -19,6 +20,11 @@ public:
     static constexpr std::uint32_t kWriteTimeoutMs = 100;
 
     CComDs(std::shared_ptr<const d2xx::D2xxTable> api, IClock& clock);
+
+    // Classic (the default) waits the fixed time per expected byte; fast ends
+    // the wait as soon as the answer is complete (adapter/answer_wait.h).
+    void SetExchangeMode(ExchangeMode mode) { mode_ = mode; }
+    ExchangeMode GetExchangeMode() const { return mode_; }
 
     // Adapter
     std::uint16_t Open(const std::string& description, std::uint32_t baudRate, std::uint8_t parity);
@@ -55,4 +61,5 @@ private:
 
     std::shared_ptr<const d2xx::D2xxTable> api_;
     IClock& clock_;
+    ExchangeMode mode_ = ExchangeMode::Classic;
 };

@@ -230,6 +230,7 @@ void SimZorm42::Schedule(Wire& w, const MaybeReply& reply, std::int64_t heardUs)
         return;
     const std::int64_t start = std::max(heardUs + reply->delayUs, w.deviceTxFreeUs);
     w.deviceTxFreeUs = w.Transmit(start, reply->bytes);
+    w.MarkBusy(heardUs, w.deviceTxFreeUs);
 }
 
 void SimZorm42::Hear(Wire& w, std::uint8_t byte, std::int64_t t)
@@ -280,6 +281,8 @@ FT_STATUS SimZorm42::Write(FT_HANDLE h, const void* buffer, DWORD toWrite, DWORD
     if (!faults_.silentLine && !bytes.empty()) {
         const std::int64_t start = std::max(now, w.hostTxFreeUs);
         w.hostTxFreeUs = w.Transmit(start, bytes);  // the echo of the half-duplex line
+        if (p->sensorAttached)
+            w.MarkBusy(start, w.hostTxFreeUs);
         if (p->sensorAttached) {
             for (std::size_t i = 0; i < bytes.size(); ++i)
                 Hear(w, bytes[i], start + w.ByteTimeUs(i + 1));

@@ -38,7 +38,9 @@ void Bootloader::PowerDown()
 
 MaybeReply Bootloader::Answer(std::vector<std::uint8_t> bytes, std::int64_t delayUs) const
 {
-    return Reply{std::move(bytes), profile_.turnaroundUs + delayUs};
+    if (faults_.bootShortAnswer)
+        bytes.pop_back();
+    return Reply{std::move(bytes), profile_.turnaroundUs + delayUs + faults_.lateAnswerUs};
 }
 
 bool Bootloader::WatchHandshake(std::uint8_t byte)
@@ -54,7 +56,7 @@ MaybeReply Bootloader::AckBlock(std::uint8_t ack)
     if (faults_.bootAckBlocks >= 0 && blocksAcked_ >= faults_.bootAckBlocks)
         return std::nullopt;  // stopped acknowledging
     ++blocksAcked_;
-    return Answer({ack}, kPageWriteUs);
+    return Answer({ack}, profile_.pageWriteUs);
 }
 
 MaybeReply Bootloader::OnCommand(std::uint8_t command)

@@ -21,8 +21,6 @@ constexpr std::uint8_t kBlockAck = 0xA9;
 constexpr std::uint8_t kDone = 0xAA;
 constexpr std::uint8_t kCrcMismatch = 0xAB;
 constexpr std::array<std::uint8_t, 5> kHandshake = {0x52, 0x37, 0x54, 0x21, 0xFF};
-// Writing a flash page before the acknowledgement.
-constexpr std::int64_t kPageWriteUs = 4500;
 } // namespace boot
 
 // CRC-16/ARC, one byte at a time (reflected polynomial 0xA001, initial 0).

@@ -21,6 +21,10 @@ constexpr std::uint16_t kMaxDelayMs = 65000;
 // A pause longer than a few character times ends a partial request: the
 // sensor starts over with the next byte as a command byte.
 constexpr std::int64_t kInterByteGapUs = 50'000;
+// EEPROM bytes a write command changes before it answers: mode and four
+// words of a settings block; the two bytes of the memory checksum.
+constexpr std::int64_t kSettingsBytesWritten = 9;
+constexpr std::int64_t kChecksumBytesWritten = 2;
 
 std::uint8_t Lo(std::uint16_t v) { return static_cast<std::uint8_t>(v & 0xFF); }
 std::uint8_t Hi(std::uint16_t v) { return static_cast<std::uint8_t>(v >> 8); }
@@ -203,19 +207,21 @@ MaybeReply SensorFirmware::Handle(const std::vector<std::uint8_t>& r, std::int64
             s.resetDelay = Word(r[9], r[10]);
             eeprom_.PutSettings(block, s);
             reply.bytes = Frame(kHeaderAck, {}, 0);
-            reply.delayUs = profile_.eepromWriteUs;
+            reply.delayUs += kSettingsBytesWritten * profile_.eepromWriteUsPerByte;
             break;
         }
         case kCmdUpdateChecksum:
             eeprom_.UpdateChecksum();
             reply.bytes = Frame(kHeaderAck, {}, 0);
-            reply.delayUs = profile_.eepromWriteUs;
+            reply.delayUs += kChecksumBytesWritten * profile_.eepromWriteUsPerByte;
             break;
         default:
             return std::nullopt;
         }
     }
 
+    if (targeted)
+        reply.delayUs += faults_.lateAnswerUs;
     if (targeted && faults_.badChecksum)
         reply.bytes.back() = static_cast<std::uint8_t>(reply.bytes.back() + 1);
     if (targeted && faults_.shortReply)

@@ -29,12 +29,18 @@ struct SimFaults {
     bool shortReply = false;      // last reply byte (the checksum) never sent
     std::uint8_t refuseWith = 0;  // non-zero: every request refused with this status
 
+    // --- Both firmwares -----------------------------------------------------
+    // Every answer starts this much later than the device would start it
+    // (sensor replies: only those `onlyCommand` selects).
+    std::int64_t lateAnswerUs = 0;
+
     // --- Bootloader ---------------------------------------------------------
     int bootAckBlocks = -1;       // >= 0: acknowledge only this many blocks, then stay silent
     bool bootNoCrcCommand = false;  // answers A5 06 with 0xA7 (command unknown)
     bool bootOnly4800 = false;    // the handshake is heard at 4800 baud only
     bool bootOnlyType2 = false;   // the handshake is heard only with CBUS2 driven low
     bool bootSilent = false;      // no bootloader answers at all
+    bool bootShortAnswer = false; // the last byte of every answer is never sent
 };
 
 } // namespace sim

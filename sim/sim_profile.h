@@ -61,9 +61,10 @@ struct SimProfile {
     std::uint16_t firmwareVersion = 0x1040;
     std::uint8_t versionExtension = 0x01;
     // Time from the end of a request to the first reply byte; ")" and "A"
-    // write the EEPROM and take longer.
+    // write the EEPROM first, which costs this much per byte written (")"
+    // writes the 9 bytes of a settings block, "A" the 2 checksum bytes).
     std::int64_t turnaroundUs = 1500;
-    std::int64_t eepromWriteUs = 20000;
+    std::int64_t eepromWriteUsPerByte = 3400;
     // Time the sensor needs after the RTS pulse before it answers.
     std::int64_t wakeUpUs = 50000;
 
@@ -79,6 +80,9 @@ struct SimProfile {
     std::uint32_t bootSignature = 0x1E9502;   // answered to A5 02 (ATmega32)
     std::array<std::uint8_t, 2> bootInfo1 = {0x00, 0x80};        // answered to A5 01
     std::array<std::uint8_t, 3> bootInfo3 = {0x00, 0x70, 0x00};  // answered to A5 03
+    // Writing a flash page before a block is acknowledged (the turnaround
+    // comes on top).
+    std::int64_t pageWriteUs = 4500;
 };
 
 } // namespace sim

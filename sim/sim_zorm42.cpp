@@ -67,6 +67,7 @@ std::uint8_t SimZorm42::OutputStatesNow()
 // --- Inspection --------------------------------------------------------------
 
 bool SimZorm42::Dtr() const { return parts_->wire.dtr; }
+std::int64_t SimZorm42::LineBusyUs() const { return parts_->wire.BusyUs(); }
 bool SimZorm42::AdapterOpen() const
 {
     return std::any_of(ports_.begin(), ports_.end(),

@@ -6,7 +6,10 @@
 // the speed of the configured frame (start + data + parity + stop bits at the
 // baud rate; 1200 baud 8E1 is 11 bits, about 9.17 ms a byte) and reach the
 // receive queue only once the clock has reached their arrival time. A reply
-// starts a short turnaround after the last byte of the request.
+// starts a short turnaround after the last byte of the request; ")" and "A"
+// first write the EEPROM (a few ms per byte), and the bootloader writes a
+// flash page before it acknowledges a block (sim_profile.h holds the times).
+// So the simulated device is never quicker than a real one.
 //
 // The sensor: powered while DTR is set; it wakes on the falling edge of an
 // RTS pulse (the line sequence of the connect) and answers only at 1200 baud
@@ -118,6 +121,10 @@ public:
     std::uint8_t LastBitMask() const { return lastBitMask_; }
     std::uint8_t LastBitMode() const { return lastBitMode_; }
     bool Dtr() const;
+    // Time the sensor's line carried bytes (both ways) or the device worked
+    // on an answer (turnaround, EEPROM and flash writes): what no host can
+    // beat. Counted from construction.
+    std::int64_t LineBusyUs() const;
     bool AdapterOpen() const;
 
     // --- Bootloader inspection ---------------------------------------------

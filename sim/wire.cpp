@@ -25,6 +25,17 @@ std::int64_t Wire::Transmit(std::int64_t startUs, const std::vector<std::uint8_t
     return last;
 }
 
+void Wire::MarkBusy(std::int64_t fromUs, std::int64_t toUs)
+{
+    // Stretches come in the order the line sees them, so everything up to
+    // busyUntilUs_ has been counted already.
+    fromUs = std::max(fromUs, busyUntilUs_);
+    if (toUs > fromUs) {
+        busyUs_ += toUs - fromUs;
+        busyUntilUs_ = toUs;
+    }
+}
+
 std::size_t Wire::ArrivedBy(std::int64_t now) const
 {
     std::size_t n = 0;

@@ -23,6 +23,11 @@ public:
     std::size_t Queued() const { return rx_.size(); }   // including those still on the way
     std::int64_t ArrivalOf(std::size_t index) const { return rx_[index].timeUs; }
     std::vector<std::uint8_t> Take(std::size_t count);
+
+    // Adds a stretch of time in which the line carried bytes or the device
+    // worked on an answer; overlaps with earlier stretches count once.
+    void MarkBusy(std::int64_t fromUs, std::int64_t toUs);
+    std::int64_t BusyUs() const { return busyUs_; }
     void Purge() { rx_.clear(); }
     void Reset();
 
@@ -44,6 +49,8 @@ private:
         std::uint8_t value;
     };
     std::deque<TimedByte> rx_;  // kept in order of arrival
+    std::int64_t busyUs_ = 0;
+    std::int64_t busyUntilUs_ = 0;
 };
 
 } // namespace sim

@@ -103,7 +103,8 @@ std::uint16_t CFlashloader::Exchange(std::size_t sendCount, std::size_t receiveC
     if (adapter_->Write(tx_.data(), static_cast<std::uint16_t>(sendCount)) != adapter_code::Ok)
         return flash_code::NotSent;
 
-    clock_.SleepMs(static_cast<std::uint32_t>(kMsPerExpectedByte * receiveCount));
+    AwaitAnswer(*adapter_, clock_, static_cast<std::uint32_t>(receiveCount),
+                static_cast<std::uint32_t>(kMsPerExpectedByte * receiveCount), mode_);
 
     std::uint32_t waiting = 0;
     adapter_->GetRxCount(waiting);

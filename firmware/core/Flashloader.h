@@ -5,6 +5,7 @@
 // running CRC-16 and releases the adapter. Plain class; every operation
 // returns a result code (flashloader_codes.h) and never throws.
 #include "adapter/Cftdi_mrt.h"
+#include "adapter/answer_wait.h"
 #include "flashloader_codes.h"
 
 #include <array>
@@ -35,6 +36,11 @@ public:
     using Progress = std::function<void(std::uint64_t consumed, std::uint64_t total)>;
 
     CFlashloader(std::shared_ptr<const d2xx::D2xxTable> api, IClock& clock);
+
+    // Classic (the default) waits the fixed time per expected byte; fast ends
+    // the wait as soon as the answer is complete (adapter/answer_wait.h).
+    void SetExchangeMode(ExchangeMode mode) { mode_ = mode; }
+    ExchangeMode GetExchangeMode() const { return mode_; }
 
     std::uint16_t Open(const std::string& description, std::uint32_t baudRate);
     // mode 0: output type 1, then 2; mode 1: type 1 only; other: type 2 only.
@@ -69,4 +75,5 @@ private:
 
     std::shared_ptr<const d2xx::D2xxTable> api_;
     IClock& clock_;
+    ExchangeMode mode_ = ExchangeMode::Classic;
 };

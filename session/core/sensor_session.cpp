@@ -39,13 +39,12 @@ bool SameValues(const RawSwitchSettings& a, const RawSwitchSettings& b)
 } // namespace
 
 SensorSession::SensorSession(std::shared_ptr<const d2xx::D2xxTable> api, IClock& clock,
-                             SessionSettings settings)
+                             const SessionSettings& settings)
     : comDs_(api, clock),
       flashloader_(api, clock),
-      clock_(clock),
-      unit_(settings.unit),
-      outputType_(std::move(settings.outputType))
+      clock_(clock)
 {
+    Configure(settings);
 }
 
 SessionSettings SessionSettingsOf(const ProgramSettings& stored)
@@ -53,6 +52,7 @@ SessionSettings SessionSettingsOf(const ProgramSettings& stored)
     SessionSettings s;
     s.unit = UnitFromName(stored.currentUnit).value_or(PressureUnit::Bar);
     s.outputType = stored.outputType;
+    s.exchange = SelectsFastExchange(stored.exchange) ? ExchangeMode::Fast : ExchangeMode::Classic;
     return s;
 }
 
@@ -60,6 +60,8 @@ void SensorSession::Configure(const SessionSettings& settings)
 {
     unit_ = settings.unit;
     outputType_ = settings.outputType;
+    comDs_.SetExchangeMode(settings.exchange);
+    flashloader_.SetExchangeMode(settings.exchange);
 }
 
 // --- Texts of held values ---------------------------------------------------

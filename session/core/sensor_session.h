@@ -33,10 +33,12 @@ struct SessionSettings {
     PressureUnit unit = PressureUnit::Bar;
     // The output type tried first when connecting: "NPN", anything else PNP.
     std::string outputType = "PNP";
+    // How both protocols wait for an answer.
+    ExchangeMode exchange = ExchangeMode::Classic;
 };
 
 // The session's share of the program settings: the unit exactly "psi" is
-// psi, anything else bar.
+// psi, anything else bar; exactly "Fast" selects fast exchanges.
 struct ProgramSettings;
 SessionSettings SessionSettingsOf(const ProgramSettings& stored);
 
@@ -112,7 +114,7 @@ struct FirmwareObserver {
 class SensorSession {
 public:
     SensorSession(std::shared_ptr<const d2xx::D2xxTable> api, IClock& clock,
-                  SessionSettings settings = {});
+                  const SessionSettings& settings = {});
 
     // Takes the program settings; before the first connect.
     void Configure(const SessionSettings& settings);

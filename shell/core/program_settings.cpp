@@ -27,6 +27,7 @@ ProgramSettings LoadProgramSettings(const std::string& iniPath)
     s.currentUnit = ini.Get(kSettingsSection, kKeyUnit, s.currentUnit);
     s.outputType = ini.Get(kSettingsSection, kKeyType, s.outputType);
     s.adapter = ini.Get(kSettingsSection, kKeyAdapter, s.adapter);
+    s.exchange = ini.Get(kSettingsSection, kKeyExchange, s.exchange);
     return s;
 }
 
@@ -57,6 +58,11 @@ bool ShowsFirmwarePage(const std::string& programMode)
 bool SelectsSimulator(const std::string& adapterValue)
 {
     return adapterValue == "Simulator";
+}
+
+bool SelectsFastExchange(const std::string& exchangeValue)
+{
+    return exchangeValue == "Fast";
 }
 
 namespace {

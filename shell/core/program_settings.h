@@ -15,6 +15,9 @@ inline constexpr const char* kKeyType = "Type";
 // Our own key: "Simulator" serves the built-in simulated sensor instead of
 // a real setup adapter.
 inline constexpr const char* kKeyAdapter = "Adapter";
+// Our own key: "Fast" ends each sensor and bootloader exchange as soon as its
+// answer is complete instead of after the fixed wait.
+inline constexpr const char* kKeyExchange = "Exchange";
 
 inline constexpr const char* kDefaultFirmwareFile = "C:\\r7t_v1_00r0.hex";
 inline constexpr const char* kDefaultPresetPath = "C:\\";
@@ -29,6 +32,7 @@ struct ProgramSettings {
     std::string currentUnit = kDefaultUnit;
     std::string outputType = kDefaultType;
     std::string adapter;  // "" when the key is absent
+    std::string exchange; // "" when the key is absent
 };
 
 // The settings file of an executable: the extension of the file name
@@ -55,6 +59,10 @@ bool ShowsFirmwarePage(const std::string& programMode);
 
 // Exactly "Simulator" selects the simulated sensor.
 bool SelectsSimulator(const std::string& adapterValue);
+
+// Exactly "Fast" selects the fast exchanges; anything else keeps the classic
+// fixed waits.
+bool SelectsFastExchange(const std::string& exchangeValue);
 
 // The firmware path as the firmware page shows it at start: whole up to 60
 // characters, else "..." and its last 57 characters (UTF-8 aware).

@@ -46,6 +46,24 @@ TEST_F(SettingsFileTest, FirmwarePageOnlyForTheExactModes)
     }
 }
 
+TEST_F(SettingsFileTest, ExchangeKeySetsTheModeOfBothProtocols)
+{
+    struct Case {
+        const char* ini;
+        ExchangeMode mode;
+    } cases[] = {
+        {"[Configurator]\nExchange=Fast\n", ExchangeMode::Fast},
+        {"[Configurator]\nExchange=fast\n", ExchangeMode::Classic},
+        {"[Configurator]\nMode=Normal\n", ExchangeMode::Classic},
+    };
+    for (const Case& c : cases) {
+        WriteIni(c.ini);
+        Build();
+        EXPECT_EQ(form->session.Protocol().GetExchangeMode(), c.mode) << c.ini;
+        EXPECT_EQ(form->session.Bootloader().GetExchangeMode(), c.mode) << c.ini;
+    }
+}
+
 TEST_F(SettingsFileTest, UnitOtherThanExactPsiBecomesBar)
 {
     struct Case {

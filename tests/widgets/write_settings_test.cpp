@@ -213,6 +213,23 @@ TEST_F(WriteSettingsTest, AFailedWriteKeepsTheNewValuesHeld)
     EXPECT_EQ(Writes().size(), 1u); // the refused ")" and no "A"
 }
 
+// The answer of ")" arrives damaged although the sensor stored the values:
+// the block is read back and committed, the failure is still reported, and
+// the page shows what the sensor now holds.
+TEST_F(WriteSettingsTest, AWriteWithALostAnswerShowsWhatTheSensorHolds)
+{
+    sensor->Faults().onlyCommand = ')';
+    sensor->Faults().badChecksum = true;
+    Fill("5.05", "4.5", "2000", "100");
+    form->bSetWriteClick();
+    EXPECT_EQ(dialogs.Texts(), QStringList{"Fehler beim Beschreiben des ZORM42."});
+    EXPECT_TRUE(sensor->EepromChecksumValid());
+    EXPECT_EQ(sensor->CurrentSettings(1).switchPoint, 6049);
+    EXPECT_EQ(ui().eSetSetpoint->text(), "5.0");  // 6049 counts, as the sensor holds them
+    EXPECT_EQ(State(), SessionState());
+    EXPECT_EQ(Writes().size(), 3u); // ")" and the two "A"
+}
+
 // A clock that lets a test act whenever the protocol waits, that is, after a
 // request has gone out (the simulated sensor has taken it in and planned its
 // answer) and before the next one.

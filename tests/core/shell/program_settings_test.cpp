@@ -58,6 +58,17 @@ TEST_F(ProgramSettingsFile, DefaultsAndExactValues)
     EXPECT_FALSE(ShowsFirmwarePage("Firmwaredownload"));
 }
 
+TEST_F(ProgramSettingsFile, OnlyExactlyFastSelectsFastExchanges)
+{
+    EXPECT_FALSE(SelectsFastExchange(LoadProgramSettings(path).exchange));  // no file
+    Write("[Configurator]\nExchange=Fast\n");
+    EXPECT_TRUE(SelectsFastExchange(LoadProgramSettings(path).exchange));
+    Write("[Configurator]\nExchange=fast\n");
+    EXPECT_FALSE(SelectsFastExchange(LoadProgramSettings(path).exchange));
+    for (const char* other : {"FAST", "Fast ", " Fast", "Classic", ""})
+        EXPECT_FALSE(SelectsFastExchange(other)) << other;
+}
+
 TEST_F(ProgramSettingsFile, SavingKeepsEverythingElse)
 {
     Write("[Other]\nx=1\n[Configurator]\nFWFile=/fw.hex\nPrUnit=PSI\nAdapter=Simulator\n");

@@ -81,6 +81,43 @@ TEST_F(SimRawLine, ReadReturnsFewerBytesAfterItsTimeOut)
     EXPECT_EQ(reply, (std::vector<std::uint8_t>{0x24, 0xDC, 0x06, 0x40, 0x10, 0x00, 0xAA}));
 }
 
+// No answer comes quicker than a device could give it: line time of the echo,
+// the turnaround, for ")" and "A" the EEPROM write, then the answer's bytes.
+// The same stretch counts as the line's busy time.
+TEST_F(SimRawLine, AnswersTakeTheTimeOfTheLineAndTheDevice)
+{
+    ASSERT_EQ(t->SetTimeouts(h, 1000, 100), FT_OK);  // the read waits for the whole answer
+    const auto line = [](std::int64_t bytes) { return bytes * 11'000'000 / 1200; };
+    const sim::SimProfile profile;
+    std::vector<std::uint8_t> write = {0x29, 0x01, 0x00, 0x17, 0x70, 0x15, 0x7C, 0x07, 0xD0, 0x00, 0x64};
+    std::uint8_t sum = 0;
+    for (std::uint8_t b : write)
+        sum = static_cast<std::uint8_t>(sum + b);
+    write.push_back(static_cast<std::uint8_t>(0x100 - sum));
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> request;
+        std::int64_t answerBytes;
+        std::int64_t deviceUs;
+    };
+    const Case cases[] = {
+        {"C", {0x43, 0xBD}, 6, profile.turnaroundUs},
+        {") writes 9 bytes", write, 3, profile.turnaroundUs + 9 * profile.eepromWriteUsPerByte},
+        {"A writes 2 bytes", {0x41, 0xBF}, 3, profile.turnaroundUs + 2 * profile.eepromWriteUsPerByte},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int64_t start = rig.clock.NowUs();
+        const std::int64_t busy = rig.device->LineBusyUs();
+        const auto n = static_cast<std::int64_t>(c.request.size());
+        ASSERT_EQ(Exchange(c.request, static_cast<DWORD>(n + c.answerBytes)).size(), std::size_t(n + c.answerBytes));
+        const std::int64_t expected = line(n) + c.deviceUs + line(c.answerBytes);
+        EXPECT_EQ(rig.clock.NowUs() - start, expected);
+        EXPECT_EQ(rig.device->LineBusyUs() - busy, expected);
+        rig.clock.AdvanceUs(100'000);
+    }
+}
+
 // Requests the program never sends (it refuses them first) still get the
 // sensor's own refusal: header 0x15, status, checksum.
 TEST_F(SimRawLine, RefusesBadRequestsWithItsStatusBytes)
