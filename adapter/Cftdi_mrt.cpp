@@ -17,16 +17,20 @@ constexpr std::array<std::uint32_t, 14> kAllowedBaudRates = {
 // gigabytes; no USB host carries anywhere near this many FTDI chips.
 constexpr DWORD kMaxListedDevices = 4096;
 
-// The description field of a device-list record is a fixed 64-byte array that
-// the library normally terminates with a NUL. Never read past the field,
-// even if the terminator is missing.
-bool DescriptionMatches(const FT_DEVICE_LIST_INFO_NODE& node, const std::string& wanted)
+// The description and serial fields of a device-list record are fixed
+// arrays (64 and 16 bytes) that the library normally terminates with a NUL.
+// Never read past the field, even if the terminator is missing.
+template <std::size_t N>
+bool FieldMatches(const char (&field)[N], const std::string& wanted)
 {
-    const std::size_t fieldSize = sizeof(node.Description);
-    const char* text = node.Description;
-    const std::size_t length =
-        static_cast<std::size_t>(std::find(text, text + fieldSize, '\0') - text);
-    return length == wanted.size() && std::memcmp(text, wanted.data(), length) == 0;
+    const std::size_t length = static_cast<std::size_t>(std::find(field, field + N, '\0') - field);
+    return length == wanted.size() && std::memcmp(field, wanted.data(), length) == 0;
+}
+
+bool Matches(const FT_DEVICE_LIST_INFO_NODE& node, const AdapterSelector& adapter)
+{
+    return adapter.key == AdapterSelector::Key::Serial ? FieldMatches(node.SerialNumber, adapter.text)
+                                                       : FieldMatches(node.Description, adapter.text);
 }
 
 } // namespace
@@ -61,6 +65,12 @@ std::uint16_t CFTDI_MRT::OpenByDescription(const std::string& description, std::
                                            std::uint8_t wordLength, std::uint8_t stopBits,
                                            std::uint8_t parity)
 {
+    return Open(AdapterSelector(description), baudRate, wordLength, stopBits, parity);
+}
+
+std::uint16_t CFTDI_MRT::Open(const AdapterSelector& adapter, std::uint32_t baudRate, std::uint8_t wordLength,
+                              std::uint8_t stopBits, std::uint8_t parity)
+{
     std::uint16_t result = adapter_code::NotListed;
 
     DWORD count = 0;
@@ -85,11 +95,13 @@ std::uint16_t CFTDI_MRT::OpenByDescription(const std::string& description, std::
     FT_HANDLE opened = nullptr;
     if (listed) {
         for (DWORD i = 0; i < count; ++i) {
-            if (!DescriptionMatches(list[i], description))
+            if (!Matches(list[i], adapter))
                 continue;
             FT_HANDLE candidate = nullptr;
-            const FT_STATUS status = Call(&D2xxTable::OpenEx, const_cast<char*>(description.c_str()),
-                                          FT_OPEN_BY_DESCRIPTION, &candidate);
+            const DWORD flags = adapter.key == AdapterSelector::Key::Serial ? FT_OPEN_BY_SERIAL_NUMBER
+                                                                            : FT_OPEN_BY_DESCRIPTION;
+            const FT_STATUS status =
+                Call(&D2xxTable::OpenEx, const_cast<char*>(adapter.text.c_str()), flags, &candidate);
             if (status == FT_OK && candidate != nullptr) {
                 opened = candidate;
                 result = adapter_code::Ok;

@@ -1,7 +1,9 @@
 #pragma once
-// The setup adapter: an FTDI USB-serial chip found by its device description.
+// The setup adapter: an FTDI USB-serial chip found by its device description
+// or its serial number.
 // Every operation returns 0 or one of the codes of adapter_codes.h.
 #include "adapter_codes.h"
+#include "adapter_selector.h"
 #include "d2xx_table.h"
 
 #include <cstdint>
@@ -20,6 +22,10 @@ public:
 
     std::uint16_t OpenByDescription(const std::string& description, std::uint32_t baudRate,
                                     std::uint8_t wordLength, std::uint8_t stopBits, std::uint8_t parity);
+    // The same for either key: a serial number is looked up in the device
+    // list's serial field and opened by it.
+    std::uint16_t Open(const AdapterSelector& adapter, std::uint32_t baudRate, std::uint8_t wordLength,
+                       std::uint8_t stopBits, std::uint8_t parity);
     std::uint16_t SetLineParameters(std::uint32_t baudRate, std::uint8_t wordLength,
                                     std::uint8_t stopBits, std::uint8_t parity);
     std::uint16_t SetTimeouts(std::uint32_t readTimeoutMs, std::uint32_t writeTimeoutMs);

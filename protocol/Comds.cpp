@@ -29,10 +29,10 @@ CComDs::CComDs(std::shared_ptr<const d2xx::D2xxTable> api, IClock& clock)
 {
 }
 
-std::uint16_t CComDs::Open(const std::string& description, std::uint32_t baudRate, std::uint8_t parity)
+std::uint16_t CComDs::Open(const AdapterSelector& adapter, std::uint32_t baudRate, std::uint8_t parity)
 {
     adapter_ = std::make_unique<CFTDI_MRT>(api_);
-    std::uint16_t result = adapter_->OpenByDescription(description, baudRate, 8, 0, parity);
+    std::uint16_t result = adapter_->Open(adapter, baudRate, 8, 0, parity);
     if (result == adapter_code::Ok)
         result = adapter_->SetTimeouts(kReadTimeoutMs, kWriteTimeoutMs);
     return result;

@@ -27,7 +27,7 @@ public:
     ExchangeMode GetExchangeMode() const { return mode_; }
 
     // Adapter
-    std::uint16_t Open(const std::string& description, std::uint32_t baudRate, std::uint8_t parity);
+    std::uint16_t Open(const AdapterSelector& adapter, std::uint32_t baudRate, std::uint8_t parity);
     void Close();
     std::uint16_t SelectOutputType(int type);
     std::uint16_t Connect(int forcedType, int& type, std::uint16_t& version, std::uint8_t& extension);

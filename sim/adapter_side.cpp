@@ -47,6 +47,7 @@ void CopyText(char* dest, std::size_t size, const std::string& text)
 
 FT_STATUS SimZorm42::Lookup(FT_HANDLE h, Port*& port)
 {
+    FollowTimetable();
     port = nullptr;
     for (auto& p : ports_) {
         if (p.get() == h && p->open) {
@@ -65,6 +66,7 @@ FT_STATUS SimZorm42::CreateDeviceInfoList(DWORD* numDevs)
 {
     if (numDevs == nullptr)
         return FT_INVALID_PARAMETER;
+    FollowTimetable();
     listed_.clear();
     if (!faults_.noAdapter && !faults_.unplugged) {
         for (const Listed& l : ListAdapters(profile_, faults_))
@@ -106,6 +108,7 @@ FT_STATUS SimZorm42::OpenEx(void* arg, DWORD flags, FT_HANDLE* handle)
         return FT_INVALID_PARAMETER;
     if (flags != FT_OPEN_BY_DESCRIPTION && flags != FT_OPEN_BY_SERIAL_NUMBER)
         return FT_INVALID_PARAMETER;
+    FollowTimetable();
     if (faults_.noAdapter || faults_.unplugged)
         return FT_DEVICE_NOT_FOUND;
     const std::string wanted(static_cast<const char*>(arg));
@@ -118,7 +121,7 @@ FT_STATUS SimZorm42::OpenEx(void* arg, DWORD flags, FT_HANDLE* handle)
         auto port = std::make_unique<Port>();
         port->sensorAttached = l.sensor;
         if (l.sensor) {
-            port->wire = &parts_->wire;
+            port->wire = wire_.get();
             port->wire->Purge();
         } else {
             port->ownWire = std::make_unique<Wire>();
@@ -235,8 +238,8 @@ void SimZorm42::Schedule(Wire& w, const MaybeReply& reply, std::int64_t heardUs)
 
 void SimZorm42::Hear(Wire& w, std::uint8_t byte, std::int64_t t)
 {
-    if (!w.dtr || w.rts)
-        return;  // no supply, or held in reset
+    if (!sensorPresent_ || !w.dtr || w.rts)
+        return;  // no sensor, no supply, or held in reset
     Bootloader& boot = parts_->bootloader;
     SensorFirmware& sensor = parts_->sensor;
     if (boot.Hears(w.line, w.Cbus2())) {
@@ -286,7 +289,7 @@ FT_STATUS SimZorm42::Write(FT_HANDLE h, const void* buffer, DWORD toWrite, DWORD
         if (p->sensorAttached) {
             for (std::size_t i = 0; i < bytes.size(); ++i)
                 Hear(w, bytes[i], start + w.ByteTimeUs(i + 1));
-            if (w.dtr && !w.rts && parts_->bootloader.Hears(w.line, w.Cbus2()))
+            if (sensorPresent_ && w.dtr && !w.rts && parts_->bootloader.Hears(w.line, w.Cbus2()))
                 Schedule(w, parts_->bootloader.OnQuiet(w.hostTxFreeUs), w.hostTxFreeUs);
         }
     }

@@ -205,7 +205,8 @@ MaybeReply SensorFirmware::Handle(const std::vector<std::uint8_t>& r, std::int64
             s.resetPoint = Word(r[5], r[6]);
             s.switchDelay = Word(r[7], r[8]);
             s.resetDelay = Word(r[9], r[10]);
-            eeprom_.PutSettings(block, s);
+            if (!faults_.dropWrites)
+                eeprom_.PutSettings(block, s);
             reply.bytes = Frame(kHeaderAck, {}, 0);
             reply.delayUs += kSettingsBytesWritten * profile_.eepromWriteUsPerByte;
             break;

@@ -28,6 +28,9 @@ struct SimFaults {
     bool badChecksum = false;     // reply checksum off by one
     bool shortReply = false;      // last reply byte (the checksum) never sent
     std::uint8_t refuseWith = 0;  // non-zero: every request refused with this status
+    // ")" is acknowledged as usual but the EEPROM keeps the old block (a worn
+    // cell): only reading back shows it.
+    bool dropWrites = false;
 
     // --- Both firmwares -----------------------------------------------------
     // Every answer starts this much later than the device would start it

@@ -11,7 +11,8 @@
 
 namespace sim {
 
-// The parts of the device behind the public interface.
+// The parts of the sensor behind the public interface; a production line
+// swaps them all when another sensor is put on the adapter.
 struct SimZorm42::Parts {
     Parts(const SimProfile& profile, const SimFaults& faults)
         : eeprom(profile), pressure(profile), outputs(eeprom, pressure, OutputCount(profile)),
@@ -23,7 +24,6 @@ struct SimZorm42::Parts {
     SwitchOutputs outputs;
     SensorFirmware sensor;
     Bootloader bootloader;
-    Wire wire;   // the line of the sensor's adapter
 };
 
 // One open handle.

@@ -10,7 +10,8 @@ namespace sim {
 
 
 SimZorm42::SimZorm42(IClock& clock, SimProfile profile)
-    : clock_(clock), profile_(std::move(profile)), parts_(std::make_unique<Parts>(profile_, faults_))
+    : clock_(clock), profile_(std::move(profile)), parts_(std::make_unique<Parts>(profile_, faults_)),
+      wire_(std::make_unique<Wire>())
 {
     parts_->outputs.AdvanceTo(clock_.NowUs());
 }
@@ -66,8 +67,8 @@ std::uint8_t SimZorm42::OutputStatesNow()
 
 // --- Inspection --------------------------------------------------------------
 
-bool SimZorm42::Dtr() const { return parts_->wire.dtr; }
-std::int64_t SimZorm42::LineBusyUs() const { return parts_->wire.BusyUs(); }
+bool SimZorm42::Dtr() const { return wire_->dtr; }
+std::int64_t SimZorm42::LineBusyUs() const { return wire_->BusyUs(); }
 bool SimZorm42::AdapterOpen() const
 {
     return std::any_of(ports_.begin(), ports_.end(),

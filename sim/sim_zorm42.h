@@ -56,6 +56,11 @@
 //   A5 05 leaves the bootloader; A5 80 and A5 A5 outside programming are
 //     quiet; other commands are answered 0xA7 (unknown).
 //
+// The sensor can be taken off the adapter and another one put on, by hand
+// (UnplugSensor, PlugSensor) or by a timetable that the device follows on
+// its clock (a production line, see production_line.h). The adapter stays
+// open all the while; without a sensor the line only echoes.
+//
 // Single-threaded: call it from the thread that drives the adapter.
 #include "reply.h"
 #include "sim_faults.h"
@@ -100,6 +105,28 @@ public:
     SimZorm42& operator=(const SimZorm42&) = delete;
 
     SimFaults& Faults() { return faults_; }
+
+    // --- The sensor on the adapter ------------------------------------------
+    // Takes the sensor off: the line echoes and nobody answers.
+    void UnplugSensor();
+    // Puts another sensor on the adapter in place of the present one. The
+    // adapter part of `sensor` is ignored (the adapter stays what it is).
+    // Like any sensor it answers once a connect sequence has woken it.
+    // `faults` replace the current faults.
+    void PlugSensor(SimProfile sensor, SimFaults faults = {});
+    bool SensorPresent() const { return sensorPresent_; }
+    // Which sensor sits on the adapter when. Slots in order of time and not
+    // overlapping; outside every slot no sensor is present. The device
+    // follows it whenever the host calls the adapter.
+    struct TimetableSlot {
+        SimProfile sensor;
+        SimFaults faults;
+        std::int64_t plugUs = 0;     // put on at this time
+        std::int64_t unplugUs = 0;   // taken off at this time
+    };
+    void SetTimetable(std::vector<TimetableSlot> slots);
+    // The slot whose sensor is present, -1 for none.
+    int CurrentSlot() const { return currentSlot_; }
 
     // --- Memory, for tests (addresses beyond the area are ignored) ---------
     std::vector<std::uint8_t> ReadEeprom(std::uint16_t address, std::size_t count) const;
@@ -162,11 +189,16 @@ private:
     void PowerDown();
     void Hear(Wire& wire, std::uint8_t byte, std::int64_t timeUs);
     void Schedule(Wire& wire, const MaybeReply& reply, std::int64_t heardUs);
+    void FollowTimetable();
 
     IClock& clock_;
     SimProfile profile_;
     SimFaults faults_;
     std::unique_ptr<Parts> parts_;
+    std::unique_ptr<Wire> wire_;   // the line of the sensor's adapter
+    bool sensorPresent_ = true;
+    std::vector<TimetableSlot> timetable_;
+    int currentSlot_ = -1;
 
     std::vector<std::unique_ptr<Port>> ports_;  // closed ones stay, so a stale handle is refused
     std::vector<std::string> listed_;           // the last CreateDeviceInfoList

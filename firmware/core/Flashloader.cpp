@@ -53,11 +53,10 @@ void CFlashloader::UpdateCrc(std::uint8_t byte)
     crc_ = Crc16ArcStep(static_cast<std::uint16_t>(crc_), byte);
 }
 
-std::uint16_t CFlashloader::Open(const std::string& description, std::uint32_t baudRate)
+std::uint16_t CFlashloader::Open(const AdapterSelector& adapter, std::uint32_t baudRate)
 {
     adapter_ = std::make_unique<CFTDI_MRT>(api_);
-    std::uint16_t result =
-        adapter_->OpenByDescription(description, baudRate, kWordLength, kStopBitsOne, kParityNone);
+    std::uint16_t result = adapter_->Open(adapter, baudRate, kWordLength, kStopBitsOne, kParityNone);
     if (result == adapter_code::Ok)
         result = adapter_->SetTimeouts(kReadTimeoutMs, kWriteTimeoutMs);
     return result;

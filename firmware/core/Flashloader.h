@@ -42,7 +42,7 @@ public:
     void SetExchangeMode(ExchangeMode mode) { mode_ = mode; }
     ExchangeMode GetExchangeMode() const { return mode_; }
 
-    std::uint16_t Open(const std::string& description, std::uint32_t baudRate);
+    std::uint16_t Open(const AdapterSelector& adapter, std::uint32_t baudRate);
     // mode 0: output type 1, then 2; mode 1: type 1 only; other: type 2 only.
     std::uint16_t EnterBootloader(int mode);
     std::uint16_t ReadBootloaderInfo(std::string& partName);

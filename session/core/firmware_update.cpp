@@ -14,9 +14,10 @@ constexpr int kPermille = 1000;
 
 // Reaching the bootloader: at 1200 baud, and only when the adapter opened
 // but nothing answered, once more at 4800 baud.
-std::uint16_t EnterBootloader(CFlashloader& flashloader, IClock& clock, const FirmwareObserver& observer)
+std::uint16_t EnterBootloader(CFlashloader& flashloader, const AdapterSelector& adapter, IClock& clock,
+                              const FirmwareObserver& observer)
 {
-    std::uint16_t rc = flashloader.Open(kAdapterDescription, kFirstBaud);
+    std::uint16_t rc = flashloader.Open(adapter, kFirstBaud);
     if (rc != flash_code::Ok) {
         observer.log({Str(5270)});
         return rc;
@@ -26,7 +27,7 @@ std::uint16_t EnterBootloader(CFlashloader& flashloader, IClock& clock, const Fi
         return rc;
     flashloader.LeaveBootloader();
     clock.SleepMs(100);
-    rc = flashloader.Open(kAdapterDescription, kSecondBaud);
+    rc = flashloader.Open(adapter, kSecondBaud);
     if (rc != flash_code::Ok) {
         observer.log({Str(5270)});
         return rc;
@@ -60,7 +61,7 @@ std::uint16_t SensorSession::UpdateFirmware(const std::string& hexFile, const Fi
     if (connected_)
         End();
 
-    std::uint16_t rc = EnterBootloader(flashloader_, clock_, observer);
+    std::uint16_t rc = EnterBootloader(flashloader_, adapter_, clock_, observer);
     bool ok = rc == flash_code::Ok;
     if (ok)
         observer.log({Str(5280), Product(), Str(5281)});

@@ -19,6 +19,13 @@ std::uint8_t DeviceTypeFromCode(const std::uint8_t code[kTypeCodeLength])
     }
 }
 
+std::string TypeCodeText(std::uint8_t deviceType)
+{
+    if (deviceType < 1 || deviceType > 4)
+        return std::string();
+    return std::string("RM3") + static_cast<char>('0' + deviceType);
+}
+
 bool DeviceHasTwoOutputs(std::uint8_t deviceType)
 {
     return deviceType == 2 || deviceType == 4;

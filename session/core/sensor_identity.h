@@ -11,6 +11,8 @@ std::uint16_t WordHighFirst(const std::uint8_t* p);
 
 // "RM31" .. "RM34" give 1 .. 4; anything else 0 (unknown, refused).
 std::uint8_t DeviceTypeFromCode(const std::uint8_t code[kTypeCodeLength]);
+// The type code of a device type ("RM32" for 2); "" for an unknown type.
+std::string TypeCodeText(std::uint8_t deviceType);
 // Types 2 and 4 have a second switching output.
 bool DeviceHasTwoOutputs(std::uint8_t deviceType);
 

@@ -42,9 +42,17 @@ SensorSession::SensorSession(std::shared_ptr<const d2xx::D2xxTable> api, IClock&
                              const SessionSettings& settings)
     : comDs_(api, clock),
       flashloader_(api, clock),
-      clock_(clock)
+      clock_(clock),
+      adapter_(AdapterOf(settings))
 {
     Configure(settings);
+}
+
+AdapterSelector AdapterOf(const SessionSettings& settings)
+{
+    if (settings.adapterSerial.empty())
+        return AdapterSelector(kAdapterDescription);
+    return AdapterSelector::BySerial(settings.adapterSerial);
 }
 
 SessionSettings SessionSettingsOf(const ProgramSettings& stored)
@@ -62,6 +70,7 @@ void SensorSession::Configure(const SessionSettings& settings)
     outputType_ = settings.outputType;
     comDs_.SetExchangeMode(settings.exchange);
     flashloader_.SetExchangeMode(settings.exchange);
+    adapter_ = AdapterOf(settings);
 }
 
 // --- Texts of held values ---------------------------------------------------
@@ -112,7 +121,7 @@ ConnectOutcome SensorSession::ConnectFailed(ConnectStage stage, Message message,
 
 ConnectOutcome SensorSession::Connect(const ConnectObserver& observer)
 {
-    if (const std::uint16_t rc = comDs_.Open(kAdapterDescription, CComDs::kBaudRate, CComDs::kParityEven)) {
+    if (const std::uint16_t rc = comDs_.Open(adapter_, CComDs::kBaudRate, CComDs::kParityEven)) {
         adapterOpen_ = false;
         return ConnectFailed(ConnectStage::AdapterNotOpened, {Str(5200)}, rc, observer);
     }

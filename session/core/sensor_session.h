@@ -35,7 +35,13 @@ struct SessionSettings {
     std::string outputType = "PNP";
     // How both protocols wait for an answer.
     ExchangeMode exchange = ExchangeMode::Classic;
+    // The FTDI serial number of the setup adapter to open; empty: the first
+    // adapter with the description kAdapterDescription.
+    std::string adapterSerial;
 };
+
+// The adapter a session with these settings opens.
+AdapterSelector AdapterOf(const SessionSettings& settings);
 
 // The session's share of the program settings: the unit exactly "psi" is
 // psi, anything else bar; exactly "Fast" selects fast exchanges.
@@ -223,5 +229,6 @@ private:
     OutputPair settings_{};
     PressureUnit unit_ = PressureUnit::Bar;
     std::string outputType_;
+    AdapterSelector adapter_;
     int decimals_ = 0;
 };

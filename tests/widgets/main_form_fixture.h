@@ -62,7 +62,10 @@ public:
     // Holds a unit without converting anything, as a settings file would.
     void HoldUnit(const char* name)
     {
-        form->session.Configure({*UnitFromName(name), form->session.OutputType()});
+        SessionSettings settings;
+        settings.unit = *UnitFromName(name);
+        settings.outputType = form->session.OutputType();
+        form->session.Configure(settings);
     }
     bool TimerOn() const { return form->Timer1->isActive(); }
 

@@ -17,8 +17,13 @@ TEST(SensorIdentity, TypeCodes)
         int type;
     } cases[] = {{"RM31", 1}, {"RM32", 2}, {"RM33", 3}, {"RM34", 4},
                  {"RM35", 0}, {"rm32", 0}, {"XXXX", 0}, {"RM3\xff", 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(DeviceTypeFromCode(reinterpret_cast<const std::uint8_t*>(c.code)), c.type) << c.code;
+    for (const Case& c : cases) {
+        const std::uint8_t type = DeviceTypeFromCode(reinterpret_cast<const std::uint8_t*>(c.code));
+        EXPECT_EQ(type, c.type) << c.code;
+        // The text of a known type is its code again; unknown has none.
+        EXPECT_EQ(TypeCodeText(type), c.type != 0 ? std::string(c.code) : std::string()) << c.code;
+    }
+    EXPECT_EQ(TypeCodeText(5), "");
     EXPECT_TRUE(DeviceHasTwoOutputs(2));
     EXPECT_TRUE(DeviceHasTwoOutputs(4));
     EXPECT_FALSE(DeviceHasTwoOutputs(1));

@@ -61,7 +61,9 @@ public:
 
 TEST_F(SessionTest, ConnectIdentifiesAndEndForgets)
 {
-    Build({}, SessionSettings{PressureUnit::Psi, "PNP"});
+    SessionSettings psi;
+    psi.unit = PressureUnit::Psi;
+    Build({}, psi);
     Connect();
     const t_R7TDATA& d = session->Data();
     EXPECT_TRUE(session->Connected());

@@ -1,0 +1,39 @@
+#pragma once
+// What every command of zorm42 works with: the parsed options, the
+// environment (streams, clock, Ctrl+C flag), the printer and the session.
+#include "cli/cli_options.h"
+#include "cli/printer.h"
+#include "cli/zorm42_cli.h"
+#include "session/core/sensor_session.h"
+
+struct CliContext {
+    const CliOptions& options;
+    CliEnvironment& env;
+    Printer& printer;
+    SensorSession& session;
+
+    bool Interrupted() const { return env.interrupted != nullptr && env.interrupted->load(); }
+};
+
+// The exit code of an outcome.
+int ExitCodeOf(OutcomeKind kind);
+// Prints a failed outcome and returns its exit code.
+int Fail(CliContext& ctx, const Outcome& outcome);
+// Prints the messages of a successful outcome as warnings.
+void Warn(CliContext& ctx, const Outcome& outcome);
+QStringList Texts(const std::vector<Message>& messages);
+// Connects; on failure prints it and returns its exit code, else 0.
+int ConnectSensor(CliContext& ctx);
+// The decimal separator of the user's locale (preset files use it, as in
+// the window).
+std::string DecimalSeparator();
+
+int RunInfo(CliContext& ctx);
+int RunRead(CliContext& ctx);
+int RunWrite(CliContext& ctx);
+int RunFactory(CliContext& ctx);
+int RunApply(CliContext& ctx);
+int RunSave(CliContext& ctx);
+int RunFlash(CliContext& ctx);
+int RunWatch(CliContext& ctx);
+int RunBatch(CliContext& ctx);

@@ -1,0 +1,245 @@
+#include "cli/cli_options.h"
+
+#include "about/core/program_version.h"
+#include "session/core/preset_file.h"
+
+#include <QCommandLineParser>
+
+#include <map>
+#include <set>
+
+namespace {
+
+struct CommandRule {
+    CliCommand command;
+    bool takesFile;
+    std::set<QString> options;    // command options allowed besides the common ones
+    std::set<QString> required;
+};
+
+const std::map<QString, CommandRule>& Commands()
+{
+    static const std::map<QString, CommandRule> commands = {
+        {QStringLiteral("info"), {CliCommand::Info, false, {}, {}}},
+        {QStringLiteral("read"), {CliCommand::Read, false, {QStringLiteral("output")}, {}}},
+        {QStringLiteral("write"),
+         {CliCommand::Write, false,
+          {QStringLiteral("output"), QStringLiteral("sp"), QStringLiteral("rp"), QStringLiteral("ds"),
+           QStringLiteral("dr"), QStringLiteral("mode")},
+          {QStringLiteral("output")}}},
+        {QStringLiteral("apply"), {CliCommand::Apply, true, {}, {}}},
+        {QStringLiteral("save"), {CliCommand::Save, true, {}, {}}},
+        {QStringLiteral("factory"),
+         {CliCommand::Factory, false, {QStringLiteral("output"), QStringLiteral("yes")}, {QStringLiteral("output")}}},
+        {QStringLiteral("flash"), {CliCommand::Flash, true, {}, {}}},
+        {QStringLiteral("watch"),
+         {CliCommand::Watch, false, {QStringLiteral("count"), QStringLiteral("interval")}, {}}},
+        {QStringLiteral("batch"),
+         {CliCommand::Batch, true, {QStringLiteral("log"), QStringLiteral("count")}, {QStringLiteral("log")}}},
+    };
+    return commands;
+}
+
+// The options every command takes. A new common option is one line here
+// and one field in CliOptions.
+QList<QCommandLineOption> CommonOptions()
+{
+    return {
+        {QStringLiteral("adapter-serial"), QStringLiteral("Open the setup adapter with this FTDI serial number."),
+         QStringLiteral("SN")},
+        {QStringLiteral("unit"), QStringLiteral("Pressure unit: bar (default) or psi."), QStringLiteral("UNIT")},
+        {QStringLiteral("adapter"), QStringLiteral("auto (default) or simulator."), QStringLiteral("KIND")},
+        {QStringLiteral("lang"), QStringLiteral("Language of the messages: de or en."), QStringLiteral("LANG")},
+        {QStringLiteral("json"), QStringLiteral("One JSON object per result.")},
+        {QStringLiteral("fast"), QStringLiteral("End each exchange as soon as its answer is complete.")},
+        {QStringLiteral("help"), QStringLiteral("Show this help.")},
+        {QStringLiteral("version"), QStringLiteral("Show the program version.")},
+    };
+}
+
+QList<QCommandLineOption> CommandOptions()
+{
+    return {
+        {QStringLiteral("output"), QStringLiteral("Switching output 1 or 2."), QStringLiteral("N")},
+        {QStringLiteral("sp"), QStringLiteral("Switch point (window high)."), QStringLiteral("X")},
+        {QStringLiteral("rp"), QStringLiteral("Reset point (window low)."), QStringLiteral("Y")},
+        {QStringLiteral("ds"), QStringLiteral("Switch delay in ms."), QStringLiteral("MS")},
+        {QStringLiteral("dr"), QStringLiteral("Reset delay in ms."), QStringLiteral("MS")},
+        {QStringLiteral("mode"), QStringLiteral("Switching function, as in preset files."), QStringLiteral("WORD")},
+        {QStringLiteral("yes"), QStringLiteral("Confirm the factory reset.")},
+        {QStringLiteral("count"), QStringLiteral("Stop after N samples or sensors."), QStringLiteral("N")},
+        {QStringLiteral("interval"), QStringLiteral("Sampling interval in ms (default 300)."), QStringLiteral("MS")},
+        {QStringLiteral("log"), QStringLiteral("CSV file the batch appends one row per sensor to."),
+         QStringLiteral("FILE")},
+    };
+}
+
+std::optional<int> PositiveInt(const QString& text, int max)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < 1 || v > max)
+        return std::nullopt;
+    return v;
+}
+
+CliParse Usage(const QString& text)
+{
+    CliParse p;
+    p.kind = CliParse::Kind::UsageError;
+    p.text = text;
+    return p;
+}
+
+// The value checks that are the command line's own business; the values of
+// the settings themselves are checked by the session.
+std::optional<QString> ReadValues(const QCommandLineParser& parser, CliOptions& o)
+{
+    if (parser.isSet(QStringLiteral("unit"))) {
+        o.unit = parser.value(QStringLiteral("unit"));
+        if (o.unit != QStringLiteral("bar") && o.unit != QStringLiteral("psi"))
+            return QStringLiteral("--unit takes bar or psi");
+    }
+    if (parser.isSet(QStringLiteral("adapter"))) {
+        const QString kind = parser.value(QStringLiteral("adapter"));
+        if (kind != QStringLiteral("auto") && kind != QStringLiteral("simulator"))
+            return QStringLiteral("--adapter takes auto or simulator");
+        o.simulator = kind == QStringLiteral("simulator");
+    }
+    if (parser.isSet(QStringLiteral("lang"))) {
+        o.lang = parser.value(QStringLiteral("lang"));
+        if (o.lang != QStringLiteral("de") && o.lang != QStringLiteral("en"))
+            return QStringLiteral("--lang takes de or en");
+    }
+    o.adapterSerial = parser.value(QStringLiteral("adapter-serial"));
+    if (parser.isSet(QStringLiteral("adapter-serial")) && o.adapterSerial.isEmpty())
+        return QStringLiteral("--adapter-serial needs a serial number");
+    o.json = parser.isSet(QStringLiteral("json"));
+    o.fast = parser.isSet(QStringLiteral("fast"));
+
+    if (parser.isSet(QStringLiteral("output"))) {
+        o.output = PositiveInt(parser.value(QStringLiteral("output")), 2);
+        if (!o.output)
+            return QStringLiteral("--output takes 1 or 2");
+    }
+    const auto text = [&](const char* name, std::optional<QString>& into) {
+        if (parser.isSet(QLatin1String(name)))
+            into = parser.value(QLatin1String(name));
+    };
+    text("sp", o.sp);
+    text("rp", o.rp);
+    text("ds", o.ds);
+    text("dr", o.dr);
+    text("mode", o.mode);
+    o.yes = parser.isSet(QStringLiteral("yes"));
+    if (parser.isSet(QStringLiteral("count"))) {
+        o.count = PositiveInt(parser.value(QStringLiteral("count")), 1'000'000'000);
+        if (!o.count)
+            return QStringLiteral("--count takes a whole number from 1");
+    }
+    if (parser.isSet(QStringLiteral("interval"))) {
+        const std::optional<int> ms = PositiveInt(parser.value(QStringLiteral("interval")), 86'400'000);
+        if (!ms)
+            return QStringLiteral("--interval takes milliseconds from 1");
+        o.intervalMs = *ms;
+    }
+    o.log = parser.value(QStringLiteral("log"));
+    return std::nullopt;
+}
+
+} // namespace
+
+QString ModeWords()
+{
+    QStringList words;
+    for (std::uint8_t m = 0; m < 4; ++m)
+        words << QString::fromStdString(PresetModeWord(m));
+    return words.join(QStringLiteral(", "));
+}
+
+CliParse ParseCliArguments(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(CommonOptions());
+    parser.addOptions(CommandOptions());
+    if (!parser.parse(QStringList{QStringLiteral("zorm42")} + arguments))
+        return Usage(parser.errorText());
+
+    if (parser.isSet(QStringLiteral("help")))
+        return CliParse{CliParse::Kind::Help, {}, CliHelpText()};
+    if (parser.isSet(QStringLiteral("version")))
+        return CliParse{CliParse::Kind::Version, {}, QStringLiteral("zorm42 ") + QLatin1String(kProgramFileVersion)};
+
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty())
+        return Usage(QStringLiteral("no command given"));
+    const auto rule = Commands().find(words.front());
+    if (rule == Commands().end())
+        return Usage(QStringLiteral("unknown command: ") + words.front());
+    const CommandRule& c = rule->second;
+    if (words.size() != (c.takesFile ? 2 : 1))
+        return Usage(words.front() + (c.takesFile ? QStringLiteral(" takes one file") : QStringLiteral(" takes no file")));
+
+    std::set<QString> commonNames;
+    for (const QCommandLineOption& o : CommonOptions())
+        commonNames.insert(o.names().front());
+    for (const QString& name : parser.optionNames()) {
+        if (!commonNames.count(name) && !c.options.count(name))
+            return Usage(words.front() + QStringLiteral(" does not take --") + name);
+    }
+    for (const QString& name : c.required) {
+        if (!parser.isSet(name))
+            return Usage(words.front() + QStringLiteral(" needs --") + name);
+    }
+
+    // Factory settings overwrite what the line set up: only on request.
+    if (c.command == CliCommand::Factory && !parser.isSet(QStringLiteral("yes")))
+        return Usage(QStringLiteral("factory overwrites the output's settings; confirm with --yes"));
+
+    CliParse result;
+    result.options.command = c.command;
+    if (c.takesFile)
+        result.options.file = words.at(1);
+    if (const std::optional<QString> error = ReadValues(parser, result.options))
+        return Usage(*error);
+    return result;
+}
+
+QString CliHelpText()
+{
+    return QStringLiteral(
+        "Usage: zorm42 COMMAND [ARGUMENTS] [OPTIONS]\n"
+        "Configures a ZORM42 pressure switch through its USB setup adapter.\n"
+        "\n"
+        "Commands:\n"
+        "  info                         type, serial, firmware, range, pressure, output states\n"
+        "  read [--output 1|2]          the settings of one or both outputs\n"
+        "  write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORD]\n"
+        "                               change the given values of one output\n"
+        "  apply FILE.ycnf              write both outputs from a preset and verify them\n"
+        "  save FILE.ycnf               save both outputs as a preset\n"
+        "  factory --output N --yes     factory settings of one output\n"
+        "  flash FILE.hex               update the firmware\n"
+        "  watch [--count N] [--interval MS]\n"
+        "                               live pressure and output states as CSV lines\n"
+        "  batch FILE.ycnf --log FILE.csv [--count N]\n"
+        "                               production loop: apply and verify one sensor after\n"
+        "                               the other, one CSV row each, until Ctrl+C or N sensors\n"
+        "\n"
+        "Options for every command:\n"
+        "  --adapter-serial SN          the setup adapter with this FTDI serial number\n"
+        "                               (default: the first one described Setup_Interface)\n"
+        "  --unit bar|psi               pressure unit (default bar)\n"
+        "  --adapter auto|simulator     real adapter (default) or the built-in simulated sensor\n"
+        "  --lang de|en                 language of the messages (default: the user's locale)\n"
+        "  --json                       one JSON object per result\n"
+        "  --fast                       end each exchange as soon as its answer is complete\n"
+        "                               (default: the classic fixed waits)\n"
+        "  --help, --version\n"
+        "\n"
+        "Modes (--mode, the words of preset files): ") + ModeWords() + QStringLiteral(".\n"
+        "\n"
+        "Exit codes: 0 success, 1 device or adapter failure, 2 usage error,\n"
+        "  3 values refused by a check, 4 read-back differs from what was written.\n");
+}

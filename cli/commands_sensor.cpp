@@ -1,0 +1,270 @@
+// The commands that talk to one connected sensor: info, read, write,
+// factory, watch; and the helpers every command shares.
+#include "cli/cli_context.h"
+
+#include "cli/exit_codes.h"
+#include "clock/clock.h"
+#include "i18n/message_text.h"
+#include "session/core/production.h"
+#include "session/core/preset_file.h"
+#include "session/core/sensor_identity.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QLocale>
+
+int ExitCodeOf(OutcomeKind kind)
+{
+    switch (kind) {
+    case OutcomeKind::Done:
+        return kExitOk;
+    case OutcomeKind::Refused:
+        return kExitRefused;
+    case OutcomeKind::Differs:
+        return kExitDiffers;
+    case OutcomeKind::Failed:
+        return kExitDevice;
+    }
+    return kExitDevice;
+}
+
+QStringList Texts(const std::vector<Message>& messages)
+{
+    QStringList texts;
+    for (const Message& m : messages)
+        texts << MessageText(m);
+    return texts;
+}
+
+int Fail(CliContext& ctx, const Outcome& outcome)
+{
+    const int code = ExitCodeOf(outcome.kind);
+    ctx.printer.Failure(QString::fromStdString(ResultWord(outcome.kind)), code, Texts(outcome.messages));
+    return code;
+}
+
+void Warn(CliContext& ctx, const Outcome& outcome)
+{
+    for (const QString& text : Texts(outcome.messages))
+        ctx.printer.Note(QStringLiteral("warning"), text);
+}
+
+int ConnectSensor(CliContext& ctx)
+{
+    const ConnectOutcome c = ctx.session.Connect();
+    if (!c.ok())
+        return Fail(ctx, c);
+    return kExitOk;
+}
+
+std::string DecimalSeparator()
+{
+    return QLocale().decimalPoint().toStdString();
+}
+
+namespace {
+
+QJsonValue Number(const std::string& text)
+{
+    bool ok = false;
+    const double v = QString::fromStdString(text).toDouble(&ok);
+    return ok ? QJsonValue(v) : QJsonValue();
+}
+
+// The held values of one output as a result.
+void PrintOutput(CliContext& ctx, const QString& command, OutputIndex o)
+{
+    const WriteFields f = ctx.session.FieldsOf(o);
+    const SwitchSettings& s = ctx.session.Settings(o);
+    const QString mode = QString::fromStdString(PresetModeWord(s.mode));
+    const QString unit = ctx.options.unit;
+    QJsonObject object{{QStringLiteral("command"), command},
+                       {QStringLiteral("output"), o.Number()},
+                       {QStringLiteral("mode"), mode},
+                       {QStringLiteral("sp"), Number(f.setpoint)},
+                       {QStringLiteral("rp"), Number(f.resetpoint)},
+                       {QStringLiteral("ds"), Number(f.setDelay)},
+                       {QStringLiteral("dr"), Number(f.resetDelay)},
+                       {QStringLiteral("unit"), unit}};
+    ctx.printer.Result(object,
+                       {QStringLiteral("output %1: mode %2, sp %3 %4, rp %5 %4, ds %6 ms, dr %7 ms")
+                            .arg(o.Number())
+                            .arg(mode.isEmpty() ? QStringLiteral("-") : mode)
+                            .arg(QString::fromStdString(f.setpoint), unit, QString::fromStdString(f.resetpoint),
+                                 QString::fromStdString(f.setDelay), QString::fromStdString(f.resetDelay))});
+}
+
+// The outputs a command without --output covers: both on a two-output
+// sensor, else output 1.
+std::vector<OutputIndex> OutputsOf(CliContext& ctx)
+{
+    if (ctx.options.output)
+        return {*OutputIndex::FromNumber(*ctx.options.output)};
+    std::vector<OutputIndex> outputs{OutputIndex::First()};
+    if (DeviceHasTwoOutputs(ctx.session.Data().deviceType))
+        outputs.push_back(OutputIndex::Second());
+    return outputs;
+}
+
+QString StateWord(const LiveSample& s, int output)
+{
+    if (!s.withStates)
+        return QStringLiteral("unsupported");
+    switch (OutputStateOf(static_cast<std::uint8_t>(output == 1 ? s.states & 0x0F : s.states >> 4))) {
+    case OutputState::Off:
+        return QStringLiteral("off");
+    case OutputState::On:
+        return QStringLiteral("on");
+    case OutputState::NotAvailable:
+        break;
+    }
+    return QStringLiteral("unavailable");
+}
+
+QString PressureText(CliContext& ctx, const LiveSample& s)
+{
+    return s.pressure ? QString::fromStdString(ctx.session.PointText(*s.pressure)) : QString();
+}
+
+} // namespace
+
+int RunInfo(CliContext& ctx)
+{
+    if (const int code = ConnectSensor(ctx))
+        return code;
+    const LiveOutcome live = ctx.session.ReadLive();
+    if (!live.ok())
+        return Fail(ctx, live);
+    const t_R7TDATA& d = ctx.session.Data();
+    const QString type = QString::fromStdString(TypeCodeText(d.deviceType));
+    const QString serial = QString::fromStdString(d.serialText);
+    const QString firmware = QString::fromStdString(VersionText(d.firmwareVersion));
+    const QString range = QString::fromStdString(ctx.session.RangeText(RangeSpelling::AtConnect));
+    const QString pressure = PressureText(ctx, live.sample);
+    const QString unit = ctx.options.unit;
+    const QString out1 = StateWord(live.sample, 1);
+    const QString out2 = StateWord(live.sample, 2);
+    QJsonObject object{{QStringLiteral("command"), QStringLiteral("info")},
+                       {QStringLiteral("type"), type},
+                       {QStringLiteral("serial"), serial},
+                       {QStringLiteral("firmware"), firmware},
+                       {QStringLiteral("rangeMin"), d.rangeMin},
+                       {QStringLiteral("rangeMax"), d.rangeMax},
+                       {QStringLiteral("unit"), unit},
+                       {QStringLiteral("pressure"), live.sample.pressure ? QJsonValue(*live.sample.pressure) : QJsonValue()},
+                       {QStringLiteral("output1"), out1},
+                       {QStringLiteral("output2"), out2}};
+    ctx.printer.Result(object, {QStringLiteral("type      ") + type,
+                                QStringLiteral("serial    ") + serial,
+                                QStringLiteral("firmware  ") + firmware,
+                                QStringLiteral("range     ") + range + QLatin1Char(' ') + unit,
+                                QStringLiteral("pressure  ") + pressure + QLatin1Char(' ') + unit,
+                                QStringLiteral("output 1  ") + out1,
+                                QStringLiteral("output 2  ") + out2});
+    return kExitOk;
+}
+
+int RunRead(CliContext& ctx)
+{
+    if (const int code = ConnectSensor(ctx))
+        return code;
+    for (const OutputIndex o : OutputsOf(ctx)) {
+        const Outcome read = ctx.session.ReadOutput(o);
+        if (!read.ok())
+            return Fail(ctx, read);
+        Warn(ctx, read);
+        PrintOutput(ctx, QStringLiteral("read"), o);
+    }
+    return kExitOk;
+}
+
+int RunWrite(CliContext& ctx)
+{
+    const CliOptions& opt = ctx.options;
+    std::uint8_t mode = kNoMode;
+    if (opt.mode) {
+        mode = PresetModeFromWord(opt.mode->toStdString());
+        if (mode == kNoMode) {
+            ctx.env.err << "zorm42: --mode takes " << ModeWords() << "\n";
+            ctx.env.err.flush();
+            return kExitUsage;
+        }
+    }
+    if (const int code = ConnectSensor(ctx))
+        return code;
+    const OutputIndex o = *OutputIndex::FromNumber(*opt.output);
+    const Outcome read = ctx.session.ReadOutput(o);
+    if (!read.ok())
+        return Fail(ctx, read);
+    // The values as read, the given ones replaced: what the window's page
+    // holds when the user has typed only those.
+    WriteFields fields = ctx.session.FieldsOf(o);
+    const auto replace = [](const std::optional<QString>& given, std::string& field) {
+        if (given)
+            field = given->toStdString();
+    };
+    replace(opt.sp, fields.setpoint);
+    replace(opt.rp, fields.resetpoint);
+    replace(opt.ds, fields.setDelay);
+    replace(opt.dr, fields.resetDelay);
+    if (opt.mode) {
+        fields.modeText = opt.mode->toStdString();
+        fields.modeEntry = mode + 1;
+    }
+    const Outcome written = ctx.session.WriteOutput(o, fields);
+    if (!written.ok())
+        return Fail(ctx, written);
+    Warn(ctx, written);
+    PrintOutput(ctx, QStringLiteral("write"), o);
+    return kExitOk;
+}
+
+int RunFactory(CliContext& ctx)
+{
+    if (const int code = ConnectSensor(ctx))
+        return code;
+    const OutputIndex o = *OutputIndex::FromNumber(*ctx.options.output);
+    const Outcome reset = ctx.session.FactoryReset(o);
+    if (!reset.ok())
+        return Fail(ctx, reset);
+    Warn(ctx, reset);
+    PrintOutput(ctx, QStringLiteral("factory"), o);
+    return kExitOk;
+}
+
+int RunWatch(CliContext& ctx)
+{
+    if (const int code = ConnectSensor(ctx))
+        return code;
+    const QString unit = ctx.options.unit;
+    if (!ctx.printer.Json())
+        ctx.printer.Line(QStringLiteral("time,pressure,unit,output1,output2"));
+    // Samples keep their pace: each is due one interval after the previous
+    // one was due, however long the request took.
+    const std::int64_t intervalUs = static_cast<std::int64_t>(ctx.options.intervalMs) * 1000;
+    std::int64_t due = ctx.env.clock.NowUs();
+    for (int n = 0; !ctx.options.count || n < *ctx.options.count; ++n) {
+        if (n > 0) {
+            due += intervalUs;
+            ctx.env.clock.SleepUntilUs(due);
+        }
+        if (ctx.Interrupted())
+            break;
+        const LiveOutcome live = ctx.session.ReadLive();
+        if (!live.ok())
+            return Fail(ctx, live);
+        const QString time = ctx.env.wallTime().toString(Qt::ISODateWithMs);
+        const QString pressure = PressureText(ctx, live.sample);
+        const QString out1 = StateWord(live.sample, 1);
+        const QString out2 = StateWord(live.sample, 2);
+        ctx.printer.Result(
+            QJsonObject{{QStringLiteral("time"), time},
+                        {QStringLiteral("pressure"),
+                         live.sample.pressure ? QJsonValue(*live.sample.pressure) : QJsonValue()},
+                        {QStringLiteral("unit"), unit},
+                        {QStringLiteral("output1"), out1},
+                        {QStringLiteral("output2"), out2}},
+            {QStringList{time, pressure, unit, out1, out2}.join(QLatin1Char(','))});
+    }
+    return kExitOk;
+}

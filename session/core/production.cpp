@@ -1,0 +1,220 @@
+#include "session/core/production.h"
+
+#include "clock/clock.h"
+#include "session/core/preset_file.h"
+#include "session/core/sensor_identity.h"
+
+namespace {
+
+bool HoldsValues(const SwitchSettings& s)
+{
+    return !(s == SwitchSettings{});
+}
+
+// The counts that matter for the switching: the least distance is the
+// sensor's own and is never written.
+bool SameSettings(const RawSwitchSettings& a, const RawSwitchSettings& b)
+{
+    return a.mode == b.mode && a.switchPoint == b.switchPoint && a.resetPoint == b.resetPoint
+           && a.switchDelay == b.switchDelay && a.resetDelay == b.resetDelay;
+}
+
+std::string Counts(const RawSwitchSettings& r)
+{
+    return std::to_string(r.mode) + "/" + std::to_string(r.switchPoint) + "/" + std::to_string(r.resetPoint) + "/"
+           + std::to_string(r.switchDelay) + "/" + std::to_string(r.resetDelay);
+}
+
+int Rank(OutcomeKind k)
+{
+    switch (k) {
+    case OutcomeKind::Done:
+        return 0;
+    case OutcomeKind::Differs:
+        return 1;
+    case OutcomeKind::Refused:
+        return 2;
+    case OutcomeKind::Failed:
+        return 3;
+    }
+    return 3;
+}
+
+} // namespace
+
+Outcome ApplyPreset(SensorSession& session, const std::string& path, const std::string& decimalSeparator)
+{
+    Outcome loaded = session.LoadPreset(path, decimalSeparator);
+    if (!loaded.ok())
+        return loaded;
+    std::array<std::optional<RawSwitchSettings>, 2> sent;
+    for (std::size_t slot = 0; slot < kOutputCount; ++slot) {
+        const OutputIndex o = kOutputs[slot];
+        if (!HoldsValues(session.Settings(o)))
+            continue;
+        Outcome written = session.WriteOutput(o, session.FieldsOf(o));
+        if (!written.ok())
+            return written;
+        sent[slot] = session.Data().rawSettings[slot];
+    }
+    Outcome result;
+    for (std::size_t slot = 0; slot < kOutputCount; ++slot) {
+        if (!sent[slot])
+            continue;
+        const OutputIndex o = kOutputs[slot];
+        if (const std::uint16_t code = session.ReadCurrentBlock(o); code != 0) {
+            Outcome failed;
+            failed.kind = OutcomeKind::Failed;
+            failed.code = code;
+            failed.messages.push_back(WriteMessageText({WriteMessageId::ReadFailed, {}, false}));
+            return failed;
+        }
+        const RawSwitchSettings& stored = session.Data().rawSettings[slot];
+        if (!SameSettings(stored, *sent[slot])) {
+            result.kind = OutcomeKind::Differs;
+            result.messages.push_back(Message{Lit("Output " + std::to_string(kOutputs[slot].Number()) + ": read back "
+                                                  + Counts(stored) + ", sent " + Counts(*sent[slot]))});
+        }
+        // The held values follow what the sensor holds now.
+        session.RawToSettings(o);
+    }
+    return result;
+}
+
+std::vector<std::string> RowValues(const SensorSession& session)
+{
+    std::vector<std::string> values;
+    for (std::size_t slot = 0; slot < kOutputCount; ++slot) {
+        const SwitchSettings& s = session.AllSettings()[slot];
+        values.push_back(PresetModeWord(s.mode));
+        values.push_back(session.PointText(s.switchPoint));
+        values.push_back(session.PointText(s.resetPoint));
+        values.push_back(SensorSession::DelayText(s.switchDelay));
+        values.push_back(SensorSession::DelayText(s.resetDelay));
+    }
+    return values;
+}
+
+std::string ResultWord(OutcomeKind kind)
+{
+    switch (kind) {
+    case OutcomeKind::Done:
+        return "ok";
+    case OutcomeKind::Refused:
+        return "refused";
+    case OutcomeKind::Differs:
+        return "differs";
+    case OutcomeKind::Failed:
+        return "failed";
+    }
+    return "failed";
+}
+
+ProductionBatch::ProductionBatch(SensorSession& session, IClock& clock, ProductionLog& log, std::string presetPath,
+                                 std::string decimalSeparator)
+    : session_(session), clock_(clock), log_(log), presetPath_(std::move(presetPath)),
+      decimalSeparator_(std::move(decimalSeparator))
+{
+}
+
+std::optional<ConnectOutcome> ProductionBatch::WaitForSensor(const BatchHooks& hooks)
+{
+    for (;;) {
+        if (hooks.interrupted && hooks.interrupted())
+            return std::nullopt;
+        ConnectOutcome c = session_.Connect();
+        if (c.stage != ConnectStage::NoAnswer)
+            return c;
+        clock_.SleepMs(kPollMs);
+    }
+}
+
+void ProductionBatch::WaitForRemoval(const BatchHooks& hooks)
+{
+    // A connected sensor is watched through its live status; one that was
+    // refused at connect is probed by connecting until nobody answers.
+    for (;;) {
+        if (hooks.interrupted && hooks.interrupted())
+            return;
+        clock_.SleepMs(kPollMs);
+        if (session_.Connected()) {
+            if (!session_.ReadLive().ok())
+                return;  // the failed request ended the session
+            continue;
+        }
+        const ConnectOutcome c = session_.Connect();
+        session_.End();
+        if (c.stage == ConnectStage::NoAnswer || c.stage == ConnectStage::AdapterNotOpened)
+            return;
+    }
+}
+
+ProductionRow ProductionBatch::RowFor(const ConnectOutcome& connected, const Outcome& outcome,
+                                     const BatchHooks& hooks) const
+{
+    const t_R7TDATA& d = session_.Data();
+    ProductionRow row;
+    row.time = hooks.timeStamp ? hooks.timeStamp() : std::string();
+    // A connect that failed while reading the identity may have left the
+    // previous sensor's serial and type in the record: those stay empty.
+    if (connected.stage != ConnectStage::ReadFailed) {
+        row.serial = d.serialText;
+        row.type = TypeCodeText(d.deviceType);
+    }
+    row.firmware = d.firmwareVersion != 0 ? VersionText(d.firmwareVersion) : std::string();
+    row.result = ResultWord(outcome.kind);
+    row.unit = std::string(UnitName(session_.Unit()));
+    if (outcome.ok() || outcome.kind == OutcomeKind::Differs)
+        row.values = RowValues(session_);
+    for (const Message& m : outcome.messages)
+        row.message += (row.message.empty() ? "" : " ") + (hooks.text ? hooks.text(m) : std::string());
+    return row;
+}
+
+BatchSummary ProductionBatch::Run(std::optional<int> count, const BatchHooks& hooks)
+{
+    BatchSummary summary;
+    for (;;) {
+        if (hooks.waiting)
+            hooks.waiting();
+        const std::optional<ConnectOutcome> connected = WaitForSensor(hooks);
+        if (!connected) {
+            summary.interrupted = true;
+            break;
+        }
+        if (connected->stage == ConnectStage::AdapterNotOpened) {
+            summary.stopped = *connected;
+            break;
+        }
+        const Outcome outcome = connected->ok() ? ApplyPreset(session_, presetPath_, decimalSeparator_)
+                                                : static_cast<const Outcome&>(*connected);
+        const ProductionRow row = RowFor(*connected, outcome, hooks);
+        const bool duplicate = !row.serial.empty() && log_.Contains(row.serial);
+        if (!log_.Append(row)) {
+            Outcome failed;
+            failed.kind = OutcomeKind::Failed;
+            failed.messages.push_back(Message{Lit("cannot write " + log_.Path())});
+            summary.stopped = failed;
+            session_.End();
+            break;
+        }
+        (outcome.ok() ? summary.ok : summary.failed) += 1;
+        if (Rank(outcome.kind) > Rank(summary.worst))
+            summary.worst = outcome.kind;
+        if (hooks.recorded)
+            hooks.recorded(row, outcome, duplicate);
+        if (count && summary.ok + summary.failed >= *count) {
+            session_.End();
+            break;
+        }
+        if (hooks.swap)
+            hooks.swap();
+        WaitForRemoval(hooks);
+        session_.End();
+        if (hooks.interrupted && hooks.interrupted()) {
+            summary.interrupted = true;
+            break;
+        }
+    }
+    return summary;
+}

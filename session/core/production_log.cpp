@@ -1,0 +1,151 @@
+#include "session/core/production_log.h"
+
+#include <cstdio>
+#include <fstream>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr std::size_t kSerialColumn = 1;
+
+// Pushes what the C library buffered to the operating system, and from
+// there to the disk.
+bool FlushToDisk(std::FILE* f)
+{
+    if (std::fflush(f) != 0)
+        return false;
+#ifdef _WIN32
+    return _commit(_fileno(f)) == 0;
+#else
+    return fsync(fileno(f)) == 0;
+#endif
+}
+
+} // namespace
+
+const std::vector<std::string>& ProductionLog::Columns()
+{
+    static const std::vector<std::string> columns = {
+        "time", "serial", "type", "firmware", "result", "unit",
+        "mode1", "sp1", "rp1", "ds1", "dr1", "mode2", "sp2", "rp2", "ds2", "dr2", "message"};
+    return columns;
+}
+
+std::string CsvField(const std::string& text)
+{
+    std::string flat;
+    bool quote = false;
+    for (char c : text) {
+        if (c == '\r' || c == '\n') {
+            if (!flat.empty() && flat.back() != ' ')
+                flat += ' ';
+            continue;
+        }
+        if (c == ',' || c == '"' || c == ';')
+            quote = true;
+        flat += c;
+    }
+    while (!flat.empty() && flat.back() == ' ')
+        flat.pop_back();
+    if (!quote)
+        return flat;
+    std::string out = "\"";
+    for (char c : flat) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::vector<std::string> SplitCsvLine(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                fields.back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields.emplace_back();
+        } else if (c != '\r') {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+bool ProductionLog::Open(const std::string& path)
+{
+    path_ = path;
+    serials_.clear();
+    bool empty = true;
+    bool endsWithLineBreak = true;
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        bool header = true;
+        while (std::getline(in, line)) {
+            empty = false;
+            endsWithLineBreak = !in.eof();
+            if (header) {
+                header = false;
+                continue;
+            }
+            const std::vector<std::string> fields = SplitCsvLine(line);
+            if (fields.size() > kSerialColumn && !fields[kSerialColumn].empty())
+                serials_.insert(fields[kSerialColumn]);
+        }
+        if (in.bad())
+            return false;
+    }
+    // A row cut short by a power failure keeps its line; the next row
+    // starts on a fresh one.
+    if (!empty)
+        return AppendLine(endsWithLineBreak ? "" : "\n");
+    std::string header;
+    for (const std::string& c : Columns())
+        header += (header.empty() ? "" : ",") + c;
+    return AppendLine(header + "\n");
+}
+
+bool ProductionLog::Append(const ProductionRow& row)
+{
+    std::vector<std::string> fields = {row.time, row.serial, row.type, row.firmware, row.result, row.unit};
+    for (std::size_t i = 0; i < 10; ++i)
+        fields.push_back(i < row.values.size() ? row.values[i] : std::string());
+    fields.push_back(row.message);
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        line += (i == 0 ? "" : ",") + CsvField(fields[i]);
+    if (!AppendLine(line + "\n"))
+        return false;
+    if (!row.serial.empty())
+        serials_.insert(row.serial);
+    return true;
+}
+
+bool ProductionLog::AppendLine(const std::string& line)
+{
+    std::FILE* f = std::fopen(path_.c_str(), "ab");
+    if (f == nullptr)
+        return false;
+    const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    const bool synced = FlushToDisk(f);
+    const bool closed = std::fclose(f) == 0;
+    return written && synced && closed;
+}

@@ -1,0 +1,12 @@
+// The command-line tests run inside a QCoreApplication, as the program does
+// (translations, locale, file names).
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,192 @@
+// Applying a preset with read-back, and the production batch over a
+// simulated line of sensors on virtual time.
+#include "session/core/production.h"
+
+#include "clock/clock.h"
+#include "sim/production_line.h"
+#include "sim/sim_provider.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kSecond = 1'000'000;
+
+struct TempFolder {
+    TempFolder()
+        : path(fs::temp_directory_path()
+               / (std::string("zorm42_production_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempFolder() { fs::remove_all(path); }
+    std::string File(const std::string& name) const { return (path / name).string(); }
+    fs::path path;
+};
+
+// Output 1 hysteresis NO 6.0/5.0 bar, output 2 window NO 9.0/1.0 bar: on the
+// simulated 0..10 bar sensor (counts 1000..11000) 7000/6000 and 10000/2000.
+void WritePreset(const std::string& path, double switchPoint1 = 6.0)
+{
+    VirtualClock clock;
+    SensorSession s(nullptr, clock);
+    s.AllSettings()[0] = SwitchSettings{0, switchPoint1, 5.0, 100, 100};
+    s.AllSettings()[1] = SwitchSettings{2, 9.0, 1.0, 0, 0};
+    ASSERT_TRUE(s.SavePreset(path, ".").ok());
+}
+
+struct Bench {
+    explicit Bench(std::shared_ptr<sim::SimZorm42> d = nullptr)
+        : device(d ? d : std::make_shared<sim::SimZorm42>(clock)), session(sim::MakeSimulatedTable(device), clock)
+    {
+    }
+    VirtualClock clock{0};
+    std::shared_ptr<sim::SimZorm42> device;
+    SensorSession session;
+};
+
+TEST(ApplyPreset, OutcomeByWhatTheSensorDoes)
+{
+    TempFolder folder;
+    WritePreset(folder.File("good.ycnf"));
+    WritePreset(folder.File("too_high.ycnf"), 12.0);
+    struct Case {
+        const char* name;
+        const char* file;
+        void (*fault)(sim::SimFaults&);
+        OutcomeKind kind;
+        std::uint16_t storedSwitchPoint1;
+    };
+    const Case cases[] = {
+        {"applied", "good.ycnf", [](sim::SimFaults&) {}, OutcomeKind::Done, 7000},
+        {"refused by a check", "too_high.ycnf", [](sim::SimFaults&) {}, OutcomeKind::Refused, 6000},
+        {"refused by the sensor", "good.ycnf",
+         [](sim::SimFaults& f) {
+             f.onlyCommand = ')';
+             f.refuseWith = 0x05;
+         },
+         OutcomeKind::Failed, 6000},
+        {"not kept", "good.ycnf", [](sim::SimFaults& f) { f.dropWrites = true; }, OutcomeKind::Differs, 6000},
+        {"no such file", "missing.ycnf", [](sim::SimFaults&) {}, OutcomeKind::Failed, 6000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bench bench;
+        ASSERT_TRUE(bench.session.Connect().ok());
+        c.fault(bench.device->Faults());
+        const Outcome outcome = ApplyPreset(bench.session, folder.File(c.file), ".");
+        EXPECT_EQ(outcome.kind, c.kind);
+        EXPECT_EQ(outcome.messages.empty(), c.kind == OutcomeKind::Done);
+        EXPECT_EQ(bench.device->CurrentSettings(1).switchPoint, c.storedSwitchPoint1);
+    }
+}
+
+TEST(ApplyPreset, BothOutputsWrittenAndTheHeldValuesFollowTheSensor)
+{
+    TempFolder folder;
+    WritePreset(folder.File("p.ycnf"));
+    Bench bench;
+    ASSERT_TRUE(bench.session.Connect().ok());
+    ASSERT_TRUE(ApplyPreset(bench.session, folder.File("p.ycnf"), ".").ok());
+    EXPECT_EQ(bench.device->CurrentSettings(2).switchPoint, 10000);
+    EXPECT_EQ(bench.device->CurrentSettings(2).resetPoint, 2000);
+    EXPECT_TRUE(bench.device->EepromChecksumValid());
+    EXPECT_EQ(RowValues(bench.session), (std::vector<std::string>{"Hysterese_NO", "6.0", "5.0", "100", "100",
+                                                                  "Window_NO", "9.0", "1.0", "0", "0"}));
+}
+
+struct LineBench {
+    explicit LineBench(std::vector<sim::LineSensor> sensors)
+        : device(sim::MakeProductionLine(clock, sensors, {2 * kSecond, 30 * kSecond, 5 * kSecond})),
+          session(sim::MakeSimulatedTable(device), clock)
+    {
+        WritePreset(folder.File("p.ycnf"));
+        EXPECT_TRUE(log.Open(folder.File("log.csv")));
+    }
+
+    BatchSummary Run(std::optional<int> count, std::int64_t interruptAtUs = -1)
+    {
+        BatchHooks hooks;
+        hooks.interrupted = [this, interruptAtUs] { return interruptAtUs >= 0 && clock.NowUs() >= interruptAtUs; };
+        hooks.timeStamp = [] { return std::string("2026-12-12T08:00:00"); };
+        hooks.text = [](const Message& m) { return JoinMessage(m, [](int id) { return std::to_string(id); }); };
+        hooks.recorded = [this](const ProductionRow& row, const Outcome&, bool) { rows.push_back(row); };
+        hooks.swap = [this] { ++swaps; };
+        ProductionBatch batch(session, clock, log, folder.File("p.ycnf"), ".");
+        return batch.Run(count, hooks);
+    }
+
+    TempFolder folder;
+    VirtualClock clock{0};
+    std::shared_ptr<sim::SimZorm42> device;
+    SensorSession session;
+    ProductionLog log;
+    std::vector<ProductionRow> rows;
+    int swaps = 0;
+};
+
+TEST(ProductionBatch, OneRowPerSensorAndTheFailedOneSaysWhy)
+{
+    std::vector<sim::LineSensor> sensors = sim::NumberedSensors(3);
+    sensors[1].sensor.calibrated = false;   // refused at connect
+    LineBench line(sensors);
+    const BatchSummary summary = line.Run(3);
+    EXPECT_EQ(summary.ok, 2);
+    EXPECT_EQ(summary.failed, 1);
+    EXPECT_EQ(summary.worst, OutcomeKind::Failed);
+    EXPECT_FALSE(summary.interrupted);
+    EXPECT_FALSE(summary.stopped);
+    ASSERT_EQ(line.rows.size(), 3u);
+    EXPECT_EQ(line.rows[0].serial, "12.345678.9ABC");
+    EXPECT_EQ(line.rows[1].serial, "12.345678.9ABD");
+    EXPECT_EQ(line.rows[1].result, "failed");
+    EXPECT_EQ(line.rows[1].message, "ZORM425220");   // product name + "ist nicht abgeglichen."
+    EXPECT_TRUE(line.rows[1].values.empty());
+    EXPECT_EQ(line.rows[2].result, "ok");
+    EXPECT_EQ(line.swaps, 2);
+    // --count ends right after the last row, while that sensor is still on.
+    EXPECT_EQ(line.device->CurrentSlot(), 2);
+    EXPECT_TRUE(line.log.Contains("12.345678.9ABE"));
+}
+
+TEST(ProductionBatch, ASensorWhoseIdentityCannotBeReadGetsNoOtherSerial)
+{
+    std::vector<sim::LineSensor> sensors = sim::NumberedSensors(2);
+    sensors[1].faults.onlyCommand = '%';   // every memory read goes unanswered
+    sensors[1].faults.noAnswer = true;
+    LineBench line(sensors);
+    const BatchSummary summary = line.Run(2);
+    ASSERT_EQ(line.rows.size(), 2u);
+    EXPECT_EQ(line.rows[1].result, "failed");
+    EXPECT_EQ(line.rows[1].serial, "");   // not the first sensor's
+    EXPECT_EQ(line.rows[1].message, "5230ZORM42.");
+    EXPECT_EQ(summary.failed, 1);
+}
+
+TEST(ProductionBatch, InterruptedWhileWaitingForTheNextSensor)
+{
+    LineBench line(sim::NumberedSensors(2));
+    const BatchSummary summary = line.Run(std::nullopt, 34 * kSecond);   // in the gap after the first
+    EXPECT_TRUE(summary.interrupted);
+    EXPECT_EQ(summary.ok, 1);
+    EXPECT_EQ(line.rows.size(), 1u);
+    EXPECT_FALSE(line.session.AdapterOpen() && line.session.Connected());
+}
+
+TEST(ProductionBatch, StopsWhenTheAdapterIsGone)
+{
+    LineBench line(sim::NumberedSensors(1));
+    line.device->Faults().noAdapter = true;
+    const BatchSummary summary = line.Run(std::nullopt);
+    ASSERT_TRUE(summary.stopped);
+    EXPECT_EQ(summary.stopped->kind, OutcomeKind::Failed);
+    EXPECT_TRUE(line.rows.empty());
+}
+
+} // namespace
