@@ -130,3 +130,8 @@ bool CSettingsReport::WritePdf(const SettingsReport& report, const QString& path
     painter.end();
     return QFile(path).size() > 0;
 }
+
+QString CSettingsReport::WriteFailedText(const QString& path)
+{
+    return tr("Der Bericht konnte nicht gespeichert werden:\n%1").arg(path);
+}

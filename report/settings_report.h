@@ -46,4 +46,6 @@ public:
     // Writes the report as a PDF file (Qt's own PDF writer); false when the
     // file could not be written.
     static bool WritePdf(const SettingsReport& report, const QString& path);
+    // What the user is told when WritePdf failed.
+    static QString WriteFailedText(const QString& path);
 };

@@ -117,7 +117,7 @@ void TMainForm::Bericht1Click()
         if (CSettingsReport::WritePdf(report, path))
             statusFeedback->ReportSaved(path);
         else
-            ShowError(tr("Der Bericht konnte nicht gespeichert werden:\n%1").arg(path));
+            ShowError(CSettingsReport::WriteFailedText(path));
     }
     ReleaseAfterExchange();
     UpdateTrendContext();

@@ -71,6 +71,12 @@
         <source>Die Werte wurden beim Erstellen des Berichts aus dem Sensor gelesen.</source>
         <translation>Die Werte wurden beim Erstellen des Berichts aus dem Sensor gelesen.</translation>
     </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden:
+%1</source>
+        <translation>Der Bericht konnte nicht gespeichert werden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CStatusFeedback</name>
@@ -713,12 +719,6 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
         <translation>PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</translation>
-    </message>
-    <message>
-        <source>Der Bericht konnte nicht gespeichert werden:
-%1</source>
-        <translation>Der Bericht konnte nicht gespeichert werden:
-%1</translation>
     </message>
 </context>
 </TS>

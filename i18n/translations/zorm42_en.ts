@@ -71,6 +71,12 @@
         <source>Die Werte wurden beim Erstellen des Berichts aus dem Sensor gelesen.</source>
         <translation>The values were read from the sensor when the report was created.</translation>
     </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden:
+%1</source>
+        <translation>The report could not be saved:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CStatusFeedback</name>
@@ -492,7 +498,7 @@ No new data have been transferred to the </translation>
     <message>
         <source>{5650}</source>
         <comment>5650</comment>
-        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: "ZORM42 automatisch auslesen"). Translate the marker with the words, e.g. "Read " in English.</extracomment>
+        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: &quot;ZORM42 automatisch auslesen&quot;). Translate the marker with the words, e.g. &quot;Read &quot; in English.</extracomment>
         <translation>Read </translation>
     </message>
     <message>
@@ -513,7 +519,7 @@ No new data have been transferred to the </translation>
     <message>
         <source>Hergestellt von </source>
         <comment>6010</comment>
-        <extracomment>Leading words of the maker's notice in the About dialog; the maker's name follows.</extracomment>
+        <extracomment>Leading words of the maker&apos;s notice in the About dialog; the maker&apos;s name follows.</extracomment>
         <translation>Made by </translation>
     </message>
 </context>
@@ -713,12 +719,6 @@ No new data have been transferred to the </translation>
     <message>
         <source>PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
         <translation>PDF document (*.pdf)|*.pdf|All files (*.*)|*.*</translation>
-    </message>
-    <message>
-        <source>Der Bericht konnte nicht gespeichert werden:
-%1</source>
-        <translation>The report could not be saved:
-%1</translation>
     </message>
 </context>
 </TS>

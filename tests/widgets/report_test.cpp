@@ -5,20 +5,11 @@
 #include "about/core/program_version.h"
 #include "report/settings_report.h"
 
+#include "tests/pdf_text.h"
+
 #include <QFile>
-#include <QProcess>
 
 namespace {
-
-// The text of a PDF as pdftotext extracts it, or "" when that fails.
-QString PdfText(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished() || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
 
 class ReportTest : public MainFormFixture {
 protected:
