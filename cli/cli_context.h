@@ -24,9 +24,6 @@ void Warn(CliContext& ctx, const Outcome& outcome);
 QStringList Texts(const std::vector<Message>& messages);
 // Connects; on failure prints it and returns its exit code, else 0.
 int ConnectSensor(CliContext& ctx);
-// The decimal separator of the user's locale (preset files use it, as in
-// the window).
-std::string DecimalSeparator();
 
 int RunInfo(CliContext& ctx);
 int RunRead(CliContext& ctx);

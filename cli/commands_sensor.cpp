@@ -57,11 +57,6 @@ int ConnectSensor(CliContext& ctx)
     return kExitOk;
 }
 
-std::string DecimalSeparator()
-{
-    return QLocale().decimalPoint().toStdString();
-}
-
 namespace {
 
 QJsonValue Number(const std::string& text)

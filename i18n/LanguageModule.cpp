@@ -1,9 +1,11 @@
 #include "i18n/LanguageModule.h"
 
+#include "i18n/core/module_check.h"
 #include "i18n/core/module_path.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,15 +13,40 @@
 
 namespace {
 
-// Loads exactly this file. QTranslator would otherwise also try the name
-// with ".qm" added and with its "_"/"." parts stripped, which for
-// "configurator.EN" would end at the executable itself.
+// Language modules are a few dozen kilobytes; a far larger file is not one.
+constexpr qint64 kMaxModuleBytes = 16 * 1024 * 1024;
+
+// A module loaded from bytes that passed the check; it keeps them, since the
+// translator reads them in place for as long as it lives.
+class CheckedModule : public QTranslator {
+public:
+    explicit CheckedModule(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    bool Load()
+    {
+        return load(reinterpret_cast<const uchar*>(bytes_.constData()), static_cast<int>(bytes_.size()));
+    }
+
+private:
+    QByteArray bytes_;
+};
+
+// Loads exactly this file, and only when its structure is sound: Qt trusts
+// the offsets inside a module, so a damaged one is treated as missing.
+// (Loading from the checked bytes also keeps QTranslator from trying other
+// names, such as the file name with ".qm" added or with its "_"/"." parts
+// stripped, which for "configurator.EN" would end at the executable itself.)
 std::unique_ptr<QTranslator> LoadModuleFile(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || file.size() > kMaxModuleBytes || !file.open(QIODevice::ReadOnly))
         return nullptr;
-    auto module = std::make_unique<QTranslator>();
-    if (!module->load(path, QString(), QStringLiteral(""), QStringLiteral("")))
+    QByteArray bytes = file.read(kMaxModuleBytes + 1);
+    if (bytes.size() > kMaxModuleBytes
+        || !IsSoundLanguageModule(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                  static_cast<std::size_t>(bytes.size())))
+        return nullptr;
+    auto module = std::make_unique<CheckedModule>(std::move(bytes));
+    if (!module->Load())
         return nullptr;
     return module;
 }

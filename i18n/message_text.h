@@ -4,6 +4,12 @@
 
 #include <QString>
 
+#include <string>
+
 // The string-table texts of the message in the language chosen last, joined
 // with its literal pieces by plain concatenation.
 QString MessageText(const Message& message);
+
+// The decimal separator of the user's regional settings, which numbers in
+// preset files use.
+std::string DecimalSeparator();

@@ -2,6 +2,8 @@
 
 #include "clock/clock.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint8_t kCmdVersion = 0x24;    // '$'
@@ -138,6 +140,10 @@ std::uint16_t CComDs::Transact(int requestLength, int expectedLength)
         expectedLength > capacity)
         return protocol_code::NoReply;
 
+    // A reply shorter than expected must never be judged on bytes left over
+    // from an earlier exchange.
+    reply_.fill(0);
+
     clock_.SleepMs(kMsBeforeRequest);
     if (adapter_->Write(request_.data(), static_cast<std::uint16_t>(requestLength)) != adapter_code::Ok)
         return protocol_code::NotSent;
@@ -156,6 +162,11 @@ std::uint16_t CComDs::Transact(int requestLength, int expectedLength)
 
     if (r == 0)
         return protocol_code::NoReply;
+    // The line gives back every byte sent. What came back in its place is not
+    // our request (a line held low reads as zeros), so nothing after it can
+    // be trusted either.
+    if (!std::equal(reply_.begin(), reply_.begin() + std::min(r, requestLength), request_.begin()))
+        return protocol_code::BadChecksum;
     if (r == requestLength)
         return protocol_code::EchoOnly;
     if (r == requestLength + 3 && expectedLength != requestLength + 3) {

@@ -7,7 +7,8 @@ pkgs=(cmake g++ make pkg-config
       libsimpleini-dev libftdi1-dev libusb-1.0-0-dev
       libgtest-dev libgmock-dev googletest
       fonts-dejavu-core
-      poppler-utils)
+      poppler-utils
+      clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

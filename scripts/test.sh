@@ -7,3 +7,5 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+# Every fuzz target once over its seed corpus (a separate clang build).
+"$root/scripts/fuzz-regress.sh"

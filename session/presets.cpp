@@ -6,7 +6,6 @@
 #include "ui_Main.h"
 
 #include <QFile>
-#include <QLocale>
 
 namespace {
 
@@ -14,13 +13,6 @@ namespace {
 std::string NativePath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-// Numbers in preset files use the decimal separator of the user's regional
-// settings.
-std::string DecimalSeparator()
-{
-    return QLocale().decimalPoint().toStdString();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "Flashloader.h"
 
 #include "clock/clock.h"
-#include "hex_record_reader.h"
 #include "part_names.h"
 
 namespace {
@@ -27,7 +26,6 @@ constexpr std::uint32_t kMsBeforeRequest = 10;
 constexpr std::uint32_t kMsPerExpectedByte = 20;
 constexpr int kHandshakeAttempts = 10;
 constexpr int kRecordsPerBlock = 4;
-constexpr std::uint8_t kFullRecord = 16;
 
 // A line that keeps delivering bytes (a babbling adapter) must not hang the
 // window: flushing gives up after far more bytes than any answer holds.
@@ -235,8 +233,9 @@ std::uint16_t CFlashloader::SendBlock(std::size_t length, std::uint8_t expectedA
 
 std::uint16_t CFlashloader::ProgramHexFile(const std::string& fileName, const Progress& progress)
 {
-    HexRecordReader reader;  // closes the file on every way out
-    if (!reader.Open(fileName))
+    fileCheck_ = CheckHexFile(fileName);
+    HexChunks reader;  // closes the file on every way out
+    if (!fileCheck_.Passed() || !reader.Open(fileName))
         return flash_code::FileUnreadable;
 
     std::size_t length = 0;
@@ -248,7 +247,15 @@ std::uint16_t CFlashloader::ProgramHexFile(const std::string& fileName, const Pr
 
     for (;;) {
         const HexRecord record = reader.Next();
-        if (record.length < kFullRecord)
+        // The file changed since it was checked: stop before the bootloader
+        // takes a final block of wrong data.
+        if (reader.Fault() != HexFault::None) {
+            fileCheck_.fault = reader.Fault();
+            fileCheck_.line = reader.Line();
+            result = flash_code::FileUnreadable;
+            break;
+        }
+        if (record.length < HexChunks::kChunk)
             lastBlock = true;
         for (std::size_t j = 0; j < record.length; ++j) {
             const std::uint8_t byte = record.data[j];

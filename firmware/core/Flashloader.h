@@ -7,6 +7,7 @@
 #include "adapter/Cftdi_mrt.h"
 #include "adapter/answer_wait.h"
 #include "flashloader_codes.h"
+#include "hex_file_check.h"
 
 #include <array>
 #include <cstdint>
@@ -24,10 +25,10 @@ public:
     static constexpr std::uint32_t kReadTimeoutMs = 600;
     static constexpr std::uint32_t kWriteTimeoutMs = 100;
 
-    // The largest block the HEX reader can produce: the program command,
-    // four records of 255 data bytes that all need escaping, the end mark.
-    // Both buffers are sized for it so no file can overrun them.
-    static constexpr std::size_t kMaxBlock = 2 + 4 * 255 * 2 + 2;
+    // The largest block: the program command, four 16-byte records whose
+    // bytes all need escaping, the end mark. The data always go out in
+    // 16-byte records (hex_file_check.h), so no file can overrun the buffers.
+    static constexpr std::size_t kMaxBlock = 2 + 4 * 16 * 2 + 2;
     static constexpr std::size_t kTxSize = kMaxBlock;
     static constexpr std::size_t kRxSize = kMaxBlock + 1;
 
@@ -46,7 +47,12 @@ public:
     // mode 0: output type 1, then 2; mode 1: type 1 only; other: type 2 only.
     std::uint16_t EnterBootloader(int mode);
     std::uint16_t ReadBootloaderInfo(std::string& partName);
+    // Checks the whole file first (hex_file_check.h); a file that cannot be
+    // opened or fails the check gives 249 before anything is sent, and
+    // LastFileCheck() tells which and why. A file that changes into a faulty
+    // one while it is sent ends the run with 249 too, its fault recorded.
     std::uint16_t ProgramHexFile(const std::string& fileName, const Progress& progress = {});
+    const HexCheck& LastFileCheck() const { return fileCheck_; }
     std::uint16_t CheckCrc();
     std::uint16_t LeaveBootloader();
 
@@ -72,6 +78,7 @@ private:
     std::uint16_t revision_ = 0;
     std::uint32_t signature_ = 0;
     std::uint32_t crc_ = 0;
+    HexCheck fileCheck_;
 
     std::shared_ptr<const d2xx::D2xxTable> api_;
     IClock& clock_;

@@ -1,5 +1,7 @@
 #include "hex_record_reader.h"
 
+#include "firmware/core/hex_digit.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -8,17 +10,6 @@ namespace {
 bool IsSpace(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
 }
 
 std::filesystem::path PathFromUtf8(const std::string& name)
@@ -45,6 +36,7 @@ bool HexRecordReader::Open(const std::string& fileName)
     const auto size = std::filesystem::file_size(path, ec);
     size_ = ec ? 0 : static_cast<std::uint64_t>(size);
     consumed_ = 0;
+    newlines_ = 0;
     return true;
 }
 
@@ -62,6 +54,8 @@ int HexRecordReader::NextChar()
     const int c = file_.rdbuf()->sbumpc();
     if (c != std::char_traits<char>::eof())
         ++consumed_;
+    if (c == '\n')
+        ++newlines_;
     return c;
 }
 
@@ -76,23 +70,36 @@ std::uint8_t HexRecordReader::PairValue(const std::string& word, std::size_t pos
     return static_cast<std::uint8_t>(high * 16 + low);
 }
 
-HexRecord HexRecordReader::Next()
+bool HexRecordReader::NextWord(std::string& word, std::uint64_t& line, bool& overlong)
 {
-    HexRecord record;
     constexpr int kEof = std::char_traits<char>::eof();
+    word.clear();
+    overlong = false;
 
     int c = NextChar();
     while (c != kEof && IsSpace(c))
         c = NextChar();
     if (c == kEof)
-        return record;  // end of file: no more data
+        return false;
 
-    word_.clear();
+    line = newlines_ + 1;
     while (c != kEof && !IsSpace(c)) {
-        if (word_.size() < kMaxUsedChars)
-            word_.push_back(static_cast<char>(c));
+        if (word.size() < kMaxRecordChars)
+            word.push_back(static_cast<char>(c));
+        else
+            overlong = true;
         c = NextChar();
     }
+    return true;
+}
+
+HexRecord HexRecordReader::Next()
+{
+    HexRecord record;
+    std::uint64_t line = 0;
+    bool overlong = false;
+    if (!NextWord(word_, line, overlong))
+        return record;  // end of file: no more data
 
     record.length = PairValue(word_, 1);
     for (std::size_t j = 0; j < record.length; ++j)

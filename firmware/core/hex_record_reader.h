@@ -1,14 +1,14 @@
 #pragma once
-// Reads an Intel HEX firmware file one record at a time while the blocks go
-// out to the bootloader, so the whole image is never held in memory.
+// Reads an Intel HEX firmware file word by word, so the whole image is never
+// held in memory. Every whitespace-separated word of the file is one record.
 //
-// Every whitespace-separated word of the file is taken as one record. Only
-// the length field (characters 1-2) and the data fields (characters 9 + 2j
-// and 10 + 2j) are used; the start character, address, record type and
-// checksum are neither used nor verified. Hexadecimal pairs are read
-// leniently: a pair whose first character is not a hex digit gives 0, one
-// whose second character is not a hex digit gives the first digit alone, and
-// characters past the end of a short word count as absent.
+// NextWord hands out the words as they stand, with the line each starts on;
+// the programming run reads them strictly through hex_file_check.h. Next is
+// the lenient reading: only the length field (characters 1-2) and the data
+// fields (characters 9 + 2j and 10 + 2j) are used, and hexadecimal pairs are
+// read leniently: a pair whose first character is not a hex digit gives 0,
+// one whose second character is not a hex digit gives the first digit alone,
+// and characters past the end of a short word count as absent.
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -23,11 +23,6 @@ struct HexRecord {
 
 class HexRecordReader {
 public:
-    // Characters of a word that can ever be looked at: the last data pair of
-    // a 255-byte record ends at position 10 + 2 * 254. A longer word is still
-    // consumed in full as one record.
-    static constexpr std::size_t kMaxUsedChars = 10 + 2 * 254 + 1;
-
     HexRecordReader() = default;
     ~HexRecordReader() { Close(); }
     HexRecordReader(const HexRecordReader&) = delete;
@@ -39,6 +34,14 @@ public:
     // The next record. At the end of the file the data end as with an end
     // record: length 0.
     HexRecord Next();
+
+    // The longest record a file can hold: ":", length, address, type, 255
+    // data bytes and the checksum.
+    static constexpr std::size_t kMaxRecordChars = 1 + 2 + 4 + 2 + 2 * 255 + 2;
+    // The next whitespace-separated word, at most kMaxRecordChars of it kept;
+    // false at the end of the file. line is the 1-based line the word starts
+    // on; overlong tells that characters beyond the kept ones were dropped.
+    bool NextWord(std::string& word, std::uint64_t& line, bool& overlong);
     void Close();
 
     bool IsOpen() const { return file_.is_open(); }
@@ -58,4 +61,5 @@ private:
     std::string word_;
     std::uint64_t consumed_ = 0;
     std::uint64_t size_ = 0;
+    std::uint64_t newlines_ = 0;
 };

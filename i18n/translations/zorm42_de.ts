@@ -522,6 +522,61 @@ Es wurden keine neuen Daten vom </translation>
         <extracomment>Leading words of the maker&apos;s notice in the About dialog; the maker&apos;s name follows.</extracomment>
         <translation>Hergestellt von </translation>
     </message>
+    <message>
+        <source>Firmware-Datei ungültig in Zeile </source>
+        <comment>5341</comment>
+        <extracomment>A firmware file that failed its check: these words, the line number, then one of 5342 to 5348.</extracomment>
+        <translation>Firmware-Datei ungültig in Zeile </translation>
+    </message>
+    <message>
+        <source>: Datensatz beginnt nicht mit &quot;:&quot;.
+</source>
+        <comment>5342</comment>
+        <translation>: Datensatz beginnt nicht mit &quot;:&quot;.
+</translation>
+    </message>
+    <message>
+        <source>: Zeichen ist keine Hexadezimalziffer.
+</source>
+        <comment>5343</comment>
+        <translation>: Zeichen ist keine Hexadezimalziffer.
+</translation>
+    </message>
+    <message>
+        <source>: Länge passt nicht zum Datensatz.
+</source>
+        <comment>5344</comment>
+        <translation>: Länge passt nicht zum Datensatz.
+</translation>
+    </message>
+    <message>
+        <source>: Prüfsumme falsch.
+</source>
+        <comment>5345</comment>
+        <translation>: Prüfsumme falsch.
+</translation>
+    </message>
+    <message>
+        <source>: Datensatztyp nicht unterstützt.
+</source>
+        <comment>5346</comment>
+        <translation>: Datensatztyp nicht unterstützt.
+</translation>
+    </message>
+    <message>
+        <source>: Adressen nicht fortlaufend.
+</source>
+        <comment>5347</comment>
+        <translation>: Adressen nicht fortlaufend.
+</translation>
+    </message>
+    <message>
+        <source>: Daten nach dem Endedatensatz.
+</source>
+        <comment>5348</comment>
+        <translation>: Daten nach dem Endedatensatz.
+</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -522,6 +522,61 @@ No new data have been transferred to the </translation>
         <extracomment>Leading words of the maker&apos;s notice in the About dialog; the maker&apos;s name follows.</extracomment>
         <translation>Made by </translation>
     </message>
+    <message>
+        <source>Firmware-Datei ungültig in Zeile </source>
+        <comment>5341</comment>
+        <extracomment>A firmware file that failed its check: these words, the line number, then one of 5342 to 5348.</extracomment>
+        <translation>Invalid firmware file in line </translation>
+    </message>
+    <message>
+        <source>: Datensatz beginnt nicht mit &quot;:&quot;.
+</source>
+        <comment>5342</comment>
+        <translation>: record does not start with &quot;:&quot;.
+</translation>
+    </message>
+    <message>
+        <source>: Zeichen ist keine Hexadezimalziffer.
+</source>
+        <comment>5343</comment>
+        <translation>: character is not a hexadecimal digit.
+</translation>
+    </message>
+    <message>
+        <source>: Länge passt nicht zum Datensatz.
+</source>
+        <comment>5344</comment>
+        <translation>: length does not match the record.
+</translation>
+    </message>
+    <message>
+        <source>: Prüfsumme falsch.
+</source>
+        <comment>5345</comment>
+        <translation>: wrong checksum.
+</translation>
+    </message>
+    <message>
+        <source>: Datensatztyp nicht unterstützt.
+</source>
+        <comment>5346</comment>
+        <translation>: record type not supported.
+</translation>
+    </message>
+    <message>
+        <source>: Adressen nicht fortlaufend.
+</source>
+        <comment>5347</comment>
+        <translation>: addresses not contiguous.
+</translation>
+    </message>
+    <message>
+        <source>: Daten nach dem Endedatensatz.
+</source>
+        <comment>5348</comment>
+        <translation>: data after the end record.
+</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

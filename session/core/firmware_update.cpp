@@ -96,6 +96,10 @@ std::uint16_t SensorSession::UpdateFirmware(const std::string& hexFile, const Fi
         // Records after the final block are not read; the file has gone out.
         if (rc == flash_code::Ok)
             observer.progress(kPermille);
+        // A file that failed its check: where and why, before the line of a
+        // file that cannot be opened.
+        if (const HexCheck& check = flashloader_.LastFileCheck(); check.fault != HexFault::None)
+            observer.log({Str(kHexCheckLineTextId), Lit(std::to_string(check.line)), Str(HexFaultTextId(check.fault))});
         observer.log(ProgramResultText(rc));
     }
 

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,7 +129,9 @@ void ParseInto(const std::string& data, CSimpleIniA& ini)
         auto eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-        if (!line.empty() && line.back() == '\r')
+        // Any run of CR before the LF belongs to the line end (files that
+        // went through two CR LF conversions end their lines in CR CR LF).
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
 
         const std::string_view trimmed = Trim(line);
@@ -144,6 +148,11 @@ void ParseInto(const std::string& data, CSimpleIniA& ini)
             if (close == std::string_view::npos)
                 continue;
             section = std::string(Trim(trimmed.substr(1, close - 1)));
+            // "[]" names the keys before the first section, which are saved
+            // without a header line; a comment above it waits for the next
+            // entry, else it would come back above nothing.
+            if (section.empty())
+                continue;
             ini.SetValue(section.c_str(), nullptr, nullptr, comment.empty() ? nullptr : comment.c_str());
             comment.clear();
             continue;
@@ -161,14 +170,70 @@ void ParseInto(const std::string& data, CSimpleIniA& ini)
     }
 }
 
+// Temporary files are named ".<target>.tmp<pid>_<n>" beside their target.
+std::string TempPrefix(const std::filesystem::path& target)
+{
+    return "." + target.filename().string() + ".tmp";
+}
+
 std::string TempNameBeside(const std::filesystem::path& target)
 {
     static std::atomic<unsigned> counter{0};
     const auto n = counter.fetch_add(1);
     std::filesystem::path tmp = target.parent_path();
-    tmp /= "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_"
-           + std::to_string(n);
+    tmp /= TempPrefix(target) + std::to_string(::getpid()) + "_" + std::to_string(n);
     return tmp.string();
+}
+
+// The process id in one of our temporary names for target, or 0 when the
+// name is not one of ours.
+pid_t TempOwner(const std::string& name, const std::string& prefix)
+{
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    const std::string_view rest = std::string_view(name).substr(prefix.size());
+    const auto sep = rest.find('_');
+    const auto digits = [](std::string_view d) {
+        return !d.empty() && d.size() <= 9 && d.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (sep == std::string_view::npos || !digits(rest.substr(0, sep)) || !digits(rest.substr(sep + 1)))
+        return 0;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, sep))));
+}
+
+// A save that was killed leaves its temporary file behind. Those of
+// processes that no longer run are removed; a save running right now in
+// another process keeps its file.
+void RemoveStaleTemps(const std::filesystem::path& target)
+{
+    namespace fs = std::filesystem;
+    const std::string prefix = TempPrefix(target);
+    std::error_code ec;
+    fs::path dir = target.parent_path();
+    if (dir.empty())
+        dir = ".";
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = TempOwner(it->path().filename().string(), prefix);
+        if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH && it->is_regular_file(ec))
+            ::unlink(it->path().c_str());
+    }
+}
+
+// Where a save to path lands: a symbolic link is followed to the file it
+// names, also when that file does not exist yet (it is created then).
+bool ResolveLinks(std::filesystem::path& target)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (int hops = 0; fs::is_symlink(target, ec); ++hops) {
+        if (hops == 40)
+            return false;  // a loop of links
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            return false;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return true;
 }
 
 } // namespace
@@ -227,14 +292,10 @@ bool IniStore::SaveAtomic(const std::string& path) const
     for (auto at = text.find("\n\n\n"); at != std::string::npos; at = text.find("\n\n\n", at))
         text.erase(at, 1);
 
-    std::error_code ec;
-    fs::path target(path);
     // Replace the file a link points to, not the link itself.
-    if (fs::is_symlink(target, ec)) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec)
-            return false;
-    }
+    fs::path target(path);
+    if (!ResolveLinks(target))
+        return false;
     // rename() would happily replace a file the user made read-only; honour
     // the protection instead. A file without any write permission counts as
     // read-only even for a user whom the system would let write it.
@@ -245,6 +306,7 @@ bool IniStore::SaveAtomic(const std::string& path) const
             || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
         return false;
 
+    RemoveStaleTemps(target);
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
@@ -257,8 +319,15 @@ bool IniStore::SaveAtomic(const std::string& path) const
         return false;
 
     bool ok = true;
-    if (exists)
+    if (exists) {
+        // The file keeps its owner: a save by root must not take a user's
+        // file away from them. Others may not give a file away; then the
+        // group stays if it can, and failing that the saver's own are
+        // taken, as any editor does.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        }
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
     ok = ok && WriteAll(fd, text) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;

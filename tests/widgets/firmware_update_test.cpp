@@ -3,6 +3,8 @@
 #include "tests/widgets/main_form_fixture.h"
 
 #include "tests/core/firmware/hex_test_files.h"
+#include "i18n/LanguageModule.h"
+#include "i18n/core/module_path.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -149,6 +151,32 @@ TEST_F(FirmwareUpdateTest, FailuresAreReportedInTheLog)
         EXPECT_FALSE(sensor->AdapterOpen());
         EXPECT_EQ(Controls(), kIdle);
     }
+}
+
+TEST_F(FirmwareUpdateTest, RejectedFileNamesLineAndReasonAndSendsNoProgramCommand)
+{
+    // A checksum digit off in the third record.
+    std::string text = hextest::HexFile(image);
+    const std::size_t third = 2 * (hextest::Record(0, hextest::Bytes(16)).size() + 1);
+    text[third + 41] = text[third + 41] == '0' ? '1' : '0';
+    const QString bad = QString::fromStdString(files.Write("bad.hex", text));
+
+    Build();
+    EXPECT_EQ(Update(bad), kConnected + kRevision + kFlashing +
+                               QStringLiteral("Firmware-Datei ungültig in Zeile 3: Prüfsumme falsch.\n"
+                                              "Datei kann nicht geöffnet werden.\n") + kEnd);
+    for (const auto& chunk : sensor->WriteLog())
+        EXPECT_FALSE(chunk.bytes.size() >= 2 && chunk.bytes[0] == 0xA5 && chunk.bytes[1] == 0x04);
+    EXPECT_FALSE(sensor->AdapterOpen());
+    EXPECT_EQ(Controls(), kIdle);
+
+    CLanguageModules::Instance().SetExecutablePath(QStringLiteral(ZORM42_EXE_PATH));
+    ASSERT_NE(CLanguageModules::Instance().Load(kLocaleEnglish), nullptr);
+    const QString log = Update(bad);
+    CLanguageModules::Instance().Release();
+    CLanguageModules::Instance().SetExecutablePath(QString());
+    EXPECT_TRUE(log.contains(QStringLiteral("Invalid firmware file in line 3: wrong checksum.\n"
+                                            "The file cannot be opened.\n"))) << log.toStdString();
 }
 
 TEST_F(FirmwareUpdateTest, EmptyPathIsReportedAsUnopenableFile)

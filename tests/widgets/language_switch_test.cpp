@@ -3,6 +3,7 @@
 // run-time captions, the About dialog, and the start-up choice.
 #include "about/About.h"
 #include "i18n/LanguageModule.h"
+#include "i18n/core/module_check.h"
 #include "i18n/core/module_path.h"
 #include "i18n/string_table.h"
 #include "shell/maker.h"
@@ -16,6 +17,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTranslator>
+#include <QtEndian>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -322,4 +327,77 @@ TEST_F(LanguageSwitchTest, CommissioningTextsInEnglish)
     EXPECT_EQ(texts(), german);
 }
 
-}  // namespace
+// The built English module, as bytes.
+QByteArray EnglishModule()
+{
+    QFile f(BuiltModule("ENG"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Sound(const QByteArray& module, qsizetype size)
+{
+    return IsSoundLanguageModule(reinterpret_cast<const std::uint8_t*>(module.constData()),
+                                 static_cast<std::size_t>(size));
+}
+
+TEST_F(LanguageSwitchTest, DamagedModuleIsTreatedAsMissing)
+{
+    QByteArray module = EnglishModule();
+    ASSERT_TRUE(Sound(module, module.size()));
+    // One byte set to 0xFF (a length inside the messages); unchecked, the
+    // first message shown read far outside the module.
+    module[0xC24] = static_cast<char>(0xFF);
+    QFile damaged(ExecutablePath() + QStringLiteral(".ENG"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(module);
+    damaged.close();
+
+    BuildWithAbout();
+    form->Deutsch1Click();
+    EXPECT_EQ(CLanguageModules::Instance().Current(), nullptr);
+    EXPECT_EQ(Captions(), kGermanCaptions);
+    EXPECT_EQ(MessageAfterBadInput(), "Fehler: abc ist kein numerischer Wert.");
+}
+
+TEST(LanguageModuleCheck, TruncatedOrChangedBuiltModule)
+{
+    const QByteArray module = EnglishModule();
+    ASSERT_FALSE(module.isEmpty());
+    // Where the blocks end: a cut there leaves whole blocks, and only once
+    // the texts (hashes and messages) are whole may the rest be missing.
+    std::vector<qsizetype> blockEnds;
+    for (qsizetype at = 16; at + 5 <= module.size();) {
+        const auto length = qFromBigEndian<quint32>(module.constData() + at + 1);
+        at += 5 + static_cast<qsizetype>(length);
+        blockEnds.push_back(at);
+    }
+    const qsizetype textsEnd = blockEnds.size() >= 2 ? blockEnds[blockEnds.size() - 2] : module.size();
+    for (qsizetype size = 0; size < module.size(); ++size) {
+        const bool wholeBlocks = std::find(blockEnds.begin(), blockEnds.end(), size) != blockEnds.end();
+        if (Sound(module, size)) {
+            EXPECT_TRUE(wholeBlocks && size >= textsEnd) << size;
+        }
+    }
+
+    // Every single byte set to 0xFF: a module that still passes (and that Qt
+    // takes) serves every text of the string table without harm.
+    int passed = 0;
+    for (qsizetype at = 0; at < module.size(); ++at) {
+        QByteArray changed = module;
+        changed[at] = static_cast<char>(0xFF);
+        if (!Sound(changed, changed.size()))
+            continue;
+        QTranslator translator;
+        if (!translator.load(reinterpret_cast<const uchar*>(changed.constData()), static_cast<int>(changed.size())))
+            continue;  // refused by Qt itself: nothing is used either
+        ++passed;
+        QCoreApplication::installTranslator(&translator);
+        for (int i = 0; i < StringTableSize(); ++i)
+            LoadStr(StringTableId(i));
+        QCoreApplication::removeTranslator(&translator);
+    }
+    QCoreApplication::removePostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_GT(passed, 0);  // changed text bytes are harmless and still pass
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 using hextest::Bytes;
@@ -280,7 +281,7 @@ protected:
 
 TEST_F(FlashloaderProgram, EndRecordFirstSendsAnEmptyProgramCommand)
 {
-    EXPECT_EQ(Program(hextest::EndRecord() + "\n" + hextest::Record(0, Plain(16, 0)) + "\n"), 0);
+    EXPECT_EQ(Program(hextest::EndRecord() + "\n"), 0);
     const auto blocks = rig.Blocks();
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(blocks[0], (Bytes{0xA5, 0x04, 0xA5, 0x80}));
@@ -304,34 +305,93 @@ TEST_F(FlashloaderProgram, FourFullRecordsThenTheEndRecord)
     ExpectClosingSequence();
 }
 
-TEST_F(FlashloaderProgram, ShortRecordMakesTheFinalBlockAndLaterRecordsAreNotRead)
+TEST_F(FlashloaderProgram, ShortAndAddressRecordsNoLongerCutTheImageShort)
 {
-    const Bytes r1 = Plain(16, 0), r2 = Plain(16, 16), r3 = Plain(5, 32), r4 = Plain(16, 48);
-    std::string text = hextest::Record(0, r1) + "\n" + hextest::Record(16, r2) + "\n" +
-                       hextest::Record(32, r3) + "\n" + hextest::Record(48, r4) + "\n";
-    const std::size_t blockEnd = text.size();
-    for (int i = 0; i < 20; ++i)
-        text += hextest::Record(0x100, Plain(16, 99)) + "\n";
-    text += hextest::EndRecord() + "\n";
-
-    std::uint64_t consumed = 0;
-    EXPECT_EQ(rig.loader.ProgramHexFile(dir.Write("fw.hex", text),
-                                        [&](std::uint64_t done, std::uint64_t) { consumed = done; }),
-              0);
-    Bytes image = r1;
-    for (const Bytes* r : {&r2, &r3, &r4})
-        image.insert(image.end(), r->begin(), r->end());
+    // 64 data bytes, an extended address record, 128 more: all 192 arrive.
+    const Bytes image = hextest::RandomBytes(192, 11);
+    std::string text;
+    for (std::size_t at = 0; at < image.size(); at += 16) {
+        if (at == 64)
+            text += hextest::Record(0, {0, 0}, 0x04) + "\n";
+        // Records of 5 and 11 bytes where a section ends, as avr-objcopy writes them.
+        const Bytes chunk(image.begin() + static_cast<std::ptrdiff_t>(at), image.begin() + static_cast<std::ptrdiff_t>(at + 16));
+        if (at == 96) {
+            text += hextest::Record(96, Bytes(chunk.begin(), chunk.begin() + 5)) + "\n";
+            text += hextest::Record(101, Bytes(chunk.begin() + 5, chunk.end())) + "\n";
+        } else {
+            text += hextest::Record(static_cast<std::uint16_t>(at), chunk) + "\n";
+        }
+    }
+    EXPECT_EQ(Program(text + hextest::EndRecord() + "\n"), 0);
     EXPECT_EQ(rig.device->ProgrammedImage(), image);
-    const auto blocks = rig.Blocks();
-    ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(blocks[0].size(), 2 + image.size() + 2);
-    EXPECT_EQ(consumed, blockEnd);  // nothing after the fourth record was read
+    EXPECT_EQ(rig.device->CrcMatches(), rig.device->CrcChecks());
+    ExpectClosingSequence();
+}
+
+TEST_F(FlashloaderProgram, SrecCatFileGoesOnTheWireLikeSixteenByteRecords)
+{
+    const Bytes image = hextest::RandomBytes(1000, 21);
+    EXPECT_EQ(Program(hextest::HexFile(image)), 0);
+    const auto sixteen = rig.Chunks();
+
+    Rig other;
+    ASSERT_EQ(other.Enter(), 0);
+    EXPECT_EQ(other.loader.ProgramHexFile(dir.Write("srec.hex", hextest::SrecCatFile(image))), 0);
+    EXPECT_EQ(other.Chunks(), sixteen);
+    EXPECT_EQ(other.device->ProgrammedImage(), image);
+}
+
+TEST_F(FlashloaderProgram, RejectedFileSendsNothingOfTheProgramCommand)
+{
+    const std::string good = hextest::Record(0, Plain(16, 0));
+    const struct {
+        std::string content;
+        HexFault fault;
+        std::uint64_t line;
+    } cases[] = {
+        {hextest::EndRecord() + "\n" + good + "\n", HexFault::DataAfterEnd, 2},
+        {good + "\n" + good.substr(0, good.size() - 2) + "00\n", HexFault::BadChecksum, 2},
+        {good + "\n" + hextest::Record(0x40, Plain(16, 0)) + "\n", HexFault::AddressGap, 2},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = rig.Chunks().size();
+        EXPECT_EQ(Program(c.content), flash_code::FileUnreadable);
+        EXPECT_EQ(rig.Chunks().size(), before) << "nothing sent";
+        EXPECT_TRUE(rig.loader.LastFileCheck().opened);
+        EXPECT_EQ(rig.loader.LastFileCheck().fault, c.fault);
+        EXPECT_EQ(rig.loader.LastFileCheck().line, c.line);
+    }
+    EXPECT_TRUE(rig.Blocks().empty());
+    // A missing file is reported as before, with no check fault.
+    EXPECT_EQ(rig.loader.ProgramHexFile((dir.Path() / "nope.hex").string()), flash_code::FileUnreadable);
+    EXPECT_FALSE(rig.loader.LastFileCheck().opened);
+}
+
+TEST_F(FlashloaderProgram, FileDamagedWhileItIsSentStopsBeforeTheFinalBlock)
+{
+    const std::string text = hextest::HexFile(Plain(16 * 1024, 0));
+    const std::string path = dir.Write("fw.hex", text);
+    const std::size_t lineLength = hextest::Record(0, Plain(16, 0)).size() + 1;
+    bool damaged = false;
+    const auto damage = [&](std::uint64_t, std::uint64_t) {
+        if (damaged)
+            return;
+        damaged = true;
+        // A checksum digit of line 900, far beyond what has been read so far.
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(899 * lineLength + 41));
+        f.put(text[899 * lineLength + 41] == '0' ? '1' : '0');
+    };
+    EXPECT_EQ(rig.loader.ProgramHexFile(path, damage), flash_code::FileUnreadable);
+    EXPECT_EQ(rig.loader.LastFileCheck().fault, HexFault::BadChecksum);
+    EXPECT_EQ(rig.loader.LastFileCheck().line, 900u);
+    EXPECT_FALSE(rig.device->ImageComplete());
+    EXPECT_NE(rig.Chunks().back(), (Bytes{0xA5, 0x05}));
 }
 
 TEST_F(FlashloaderProgram, EscapesOnTheWireAndInTheCrc)
 {
-    // Wrong checksum on purpose: it is not looked at.
-    EXPECT_EQ(Program(":0400000012A5138000\n" + hextest::EndRecord() + "\n"), 0);
+    EXPECT_EQ(Program(hextest::Record(0, {0x12, 0xA5, 0x13, 0x80}) + "\n" + hextest::EndRecord() + "\n"), 0);
     const auto blocks = rig.Blocks();
     ASSERT_EQ(blocks.size(), 1u);
     EXPECT_EQ(blocks[0], (Bytes{0xA5, 0x04, 0x12, 0xA5, 0x25, 0xA5, 0x93, 0x80, 0xA5, 0x80}));
@@ -340,21 +400,23 @@ TEST_F(FlashloaderProgram, EscapesOnTheWireAndInTheCrc)
     ExpectClosingSequence();
 }
 
-TEST_F(FlashloaderProgram, LargestBlockFitsTheBuffers)
+TEST_F(FlashloaderProgram, LongRecordsAreCutToSixteenBytes)
 {
-    // Four records of 255 bytes that all need escaping: 2042 bytes on the wire
-    // in one block, far beyond a buffer sized for 16-byte records.
+    // Four records of 255 bytes that all need escaping still go out in blocks
+    // of four 16-byte records, each within the buffers.
     Bytes image;
     std::string text;
     for (int r = 0; r < 4; ++r) {
         const Bytes record(255, r % 2 ? 0x13 : 0xA5);
-        text += hextest::Record(0, record) + "\n";
+        text += hextest::Record(static_cast<std::uint16_t>(255 * r), record) + "\n";
         image.insert(image.end(), record.begin(), record.end());
     }
     EXPECT_EQ(Program(text + hextest::EndRecord() + "\n"), 0);
     const auto blocks = rig.Blocks();
-    ASSERT_EQ(blocks.size(), 2u);
-    EXPECT_EQ(blocks[0].size(), 2u + 4 * 255 * 2);
+    ASSERT_EQ(blocks.size(), 16u);
+    EXPECT_EQ(blocks[0].size(), 2u + 64 * 2);
+    for (const Bytes& block : blocks)
+        EXPECT_LE(block.size(), CFlashloader::kMaxBlock);
     EXPECT_TRUE(rig.device->ProgrammedImage() == image);
     EXPECT_EQ(rig.device->CrcMatches(), rig.device->CrcChecks());
 }
@@ -439,8 +501,8 @@ TEST_F(FlashloaderProgram, BadInputFilesNeitherCrashNorHang)
         {"binary", binary, "", true, 0},
         {"lower-case digits", lower, "", false, 0},
         {"CRLF and blank lines", "\r\n" + hextest::HexFile(image, 16, "\r\n\r\n"), "", false, 0},
-        {"1,000-character lines", longLines, "", false, 0},
-        {"10 MB in one word", std::string(10 * 1024 * 1024, 'F'), "", false, 0},
+        {"1,000-character lines", longLines, "", false, flash_code::FileUnreadable},
+        {"10 MB in one word", std::string(10 * 1024 * 1024, 'F'), "", false, flash_code::FileUnreadable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -454,16 +516,11 @@ TEST_F(FlashloaderProgram, BadInputFilesNeitherCrashNorHang)
     }
 }
 
-TEST_F(FlashloaderProgram, TenMegabyteFileEndsWhenTheBootloaderStops)
+TEST_F(FlashloaderProgram, LargestImageEndsWhenTheBootloaderStops)
 {
-    hextest::Bytes record = Plain(16, 0);
-    const std::string line = hextest::Record(0, record) + "\n";
-    std::string text;
-    text.reserve(10 * 1024 * 1024 + line.size());
-    while (text.size() < 10 * 1024 * 1024)
-        text += line;
+    // The whole 64 KiB address range, of which the bootloader takes three blocks.
     rig.device->Faults().bootAckBlocks = 3;
-    EXPECT_EQ(Program(text), flash_code::NotAcknowledged);
+    EXPECT_EQ(Program(hextest::HexFile(Plain(64 * 1024, 0))), flash_code::NotAcknowledged);
     EXPECT_EQ(rig.device->BlocksAcknowledged(), 3);
 }
 

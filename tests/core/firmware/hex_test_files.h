@@ -79,6 +79,20 @@ inline std::string HexFile(const Bytes& image, std::size_t perRecord = 16, const
     return text + EndRecord() + eol;
 }
 
+// The image as srec_cat writes it: an extended linear address record first,
+// 32-byte data records, a start address record, the end record.
+inline std::string SrecCatFile(const Bytes& image)
+{
+    std::string text = Record(0, {0, 0}, 0x04) + "\n";
+    for (std::size_t at = 0; at < image.size(); at += 32) {
+        const std::size_t n = std::min<std::size_t>(32, image.size() - at);
+        text += Record(static_cast<std::uint16_t>(at),
+                       Bytes(image.begin() + static_cast<std::ptrdiff_t>(at),
+                             image.begin() + static_cast<std::ptrdiff_t>(at + n))) + "\n";
+    }
+    return text + Record(0, {0, 0, 0, 0}, 0x05) + "\n" + EndRecord() + "\n";
+}
+
 inline Bytes RandomBytes(std::size_t count, std::uint32_t seed)
 {
     std::mt19937 gen(seed);

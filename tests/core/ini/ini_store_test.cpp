@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -202,6 +203,112 @@ TEST_F(IniStoreTest, SaveKeepsThePermissionsOfTheReplacedFile)
     struct stat st {};
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(IniStoreTest, AnyRunOfCarriageReturnsBeforeTheLineFeedEndsTheLine)
+{
+    const fs::path p = dir / "crcrlf.ini";
+    const struct {
+        const char* eol;
+    } cases[] = {{"\n"}, {"\r\n"}, {"\r\r\n"}, {"\r\r\r\n"}};
+    for (const auto& c : cases) {
+        Write(p, std::string("[S]") + c.eol + "Unit=bar" + c.eol + "Mode= x " + c.eol);
+        IniStore s;
+        ASSERT_TRUE(s.Load(p.string()));
+        EXPECT_EQ(s.Get("S", "Unit"), "bar") << testing::PrintToString(c.eol);
+        EXPECT_EQ(s.Get("S", "Mode"), " x ") << testing::PrintToString(c.eol);
+    }
+}
+
+TEST_F(IniStoreTest, SaveKeepsOwnerAndModeOfTheReplacedFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can save a file that another user owns";
+    const fs::path p = dir / "users.ini";
+    Write(p, "[S]\n");
+    ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(p.c_str(), 0604), 0);
+    IniStore s;
+    s.Set("S", "k", "1");
+    ASSERT_TRUE(s.SaveAtomic(p.string()));
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+}
+
+TEST_F(IniStoreTest, StaleTemporariesOfEndedSavesAreRemoved)
+{
+    const fs::path p = dir / "p.ini";
+    // No process has this id (far above any system's largest), so the save
+    // that left these files behind has ended.
+    const std::vector<std::string> stale = {".p.ini.tmp999999999_0", ".p.ini.tmp999999999_17"};
+    const std::vector<std::string> kept = {
+        ".p.ini.tmp" + std::to_string(::getpid()) + "_5",  // a save still running
+        ".q.ini.tmp999999999_0",                          // another file's
+        ".p.ini.tmpx_0", ".p.ini.tmp999999999_", "p.ini.tmp999999999_0", "p.ini.bak"};
+    for (const auto& name : stale)
+        Write(dir / name, "half");
+    for (const auto& name : kept)
+        Write(dir / name, "keep");
+    IniStore s;
+    s.Set("S", "k", "1");
+    ASSERT_TRUE(s.SaveAtomic(p.string()));
+    for (const auto& name : stale)
+        EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_EQ(FilesInDir(), kept.size() + 1);
+}
+
+TEST_F(IniStoreTest, SaveThroughLinksReachesTheFileTheyName)
+{
+    IniStore s;
+    s.Set("S", "k", "1");
+    fs::create_directories(dir / "real");
+
+    // A dangling link, relative to its own folder: its target is created.
+    fs::create_symlink("real/new.ini", dir / "dangling.ini");
+    ASSERT_TRUE(s.SaveAtomic((dir / "dangling.ini").string()));
+    EXPECT_TRUE(fs::is_symlink(dir / "dangling.ini"));
+    EXPECT_EQ(Read(dir / "real" / "new.ini"), "[S]\nk=1\n");
+
+    // A chain of two links to an existing file.
+    Write(dir / "real" / "old.ini", "[S]\nk=0\n");
+    fs::create_symlink(dir / "real" / "old.ini", dir / "first.ini");
+    fs::create_symlink("first.ini", dir / "second.ini");
+    ASSERT_TRUE(s.SaveAtomic((dir / "second.ini").string()));
+    EXPECT_TRUE(fs::is_symlink(dir / "second.ini"));
+    EXPECT_TRUE(fs::is_symlink(dir / "first.ini"));
+    EXPECT_EQ(Read(dir / "real" / "old.ini"), "[S]\nk=1\n");
+
+    // A loop of links is refused, and the links stay.
+    fs::create_symlink("loop2.ini", dir / "loop1.ini");
+    fs::create_symlink("loop1.ini", dir / "loop2.ini");
+    EXPECT_FALSE(s.SaveAtomic((dir / "loop1.ini").string()));
+    EXPECT_TRUE(fs::is_symlink(dir / "loop1.ini"));
+}
+
+TEST_F(IniStoreTest, ASavedFileSavesAgainUnchanged)
+{
+    // Odd files as a fuzzer found them: what the first save writes, a load
+    // and a second save write again.
+    const char* const files[] = {
+        "; comment\n[CFWFile?=rmload\n[] \n\n\n=\n v\r\n",
+        "; above the keys before any section\n[]\nk=1\n[S]\nk=2\n",
+        "[S]\n; trailing comment\n",
+    };
+    for (const char* text : files) {
+        Write(dir / "in.ini", text);
+        IniStore first;
+        ASSERT_TRUE(first.Load((dir / "in.ini").string()));
+        ASSERT_TRUE(first.SaveAtomic((dir / "a.ini").string()));
+        IniStore second;
+        ASSERT_TRUE(second.Load((dir / "a.ini").string()));
+        ASSERT_TRUE(second.SaveAtomic((dir / "b.ini").string()));
+        EXPECT_EQ(Read(dir / "b.ini"), Read(dir / "a.ini")) << testing::PrintToString(std::string(text));
+    }
 }
 
 } // namespace

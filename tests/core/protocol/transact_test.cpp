@@ -67,9 +67,54 @@ INSTANTIATE_TEST_SUITE_P(Codes, PressureReplyTest, ::testing::Values(
     PressureCase{"echo only", true, {Bytes{}}, 245},
     PressureCase{"bad checksum, status 0", true, {Bytes{0x06, 0x34, 0x12, 0x10, 0x00, 0x00}}, 242},
     PressureCase{"status wins over a bad checksum", true, {Bytes{0x06, 0x34, 0x12, 0x10, 0x09, 0x00}}, 9},
-    PressureCase{"one byte short, stale checksum fits", true,
-                 {kGoodC, Bytes(kGoodC.begin(), kGoodC.end() - 1)}, 241},
-    PressureCase{"refusal carries its status", true, {Frame({0x06, 0x05})}, 5}));
+    // The earlier full reply's checksum byte must not complete this one.
+    PressureCase{"one byte short after a full reply", true,
+                 {kGoodC, Bytes(kGoodC.begin(), kGoodC.end() - 1)}, 242},
+    PressureCase{"one byte short, own bytes sum to 0", true, {Bytes{0x06, 0xFA, 0x00, 0x00, 0x00}}, 241},
+    PressureCase{"refusal carries its status", true, {Frame({0x06, 0x05})}, 5},
+    // What comes back first must be our own request.
+    PressureCase{"line held low: zeros only", false, {Bytes(8, 0x00)}, 242},
+    PressureCase{"zeros as long as the echo", false, {Bytes{0x00, 0x00}}, 242},
+    PressureCase{"echo with a flipped bit", false, {[] {
+                     Bytes b = {0x43, 0xBC};
+                     b.insert(b.end(), kGoodC.begin(), kGoodC.end());
+                     return b;
+                 }()}, 242},
+    PressureCase{"first echo byte only, and wrong", false, {Bytes{0x42}}, 242}));
+
+// A short reply is judged on what it brought, never on what an earlier
+// exchange left in the reply buffer: a 'C' reply whose output states (0x11)
+// sit where the '$' reply has its status must not come back as status 17.
+struct StaleCase {
+    const char* name;
+    Bytes shortVersionReply;
+    std::uint16_t expected;
+};
+
+class StaleReplyTest : public ::testing::TestWithParam<StaleCase> {};
+
+TEST_P(StaleReplyTest, EarlierBytesNeverCount)
+{
+    const auto& c = GetParam();
+    ScriptedLine line;
+    line.replies.push_back(Frame({0x06, 0x34, 0x12, 0x11, 0x00}));
+    line.replies.push_back(c.shortVersionReply);
+    VirtualClock clock;
+    CComDs com(line.Table(), clock);
+    ASSERT_EQ(com.Open("Setup_Interface", 1200, 2), 0);
+    std::uint16_t pressure = 0;
+    std::uint8_t states = 0;
+    ASSERT_EQ(com.ReadPressureAndOutputs(pressure, states), 0);
+    ASSERT_EQ(states, 0x11);
+    std::uint16_t version = 0x5555;
+    std::uint8_t extension = 0x55;
+    EXPECT_EQ(com.ReadVersion(version, extension), c.expected) << c.name;
+    EXPECT_EQ(version, 0x5555) << "nothing decoded from a failed reply";
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, StaleReplyTest, ::testing::Values(
+    StaleCase{"two bytes, sum not 0", Bytes{0x06, 0x34}, 242},
+    StaleCase{"two bytes that sum to 0", Bytes{0x06, 0xFA}, 241}));
 
 TEST_F(TransactTest, FullReplyDecodesLowByteFirst)
 {
