@@ -334,6 +334,23 @@ QByteArray EnglishModule()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Where the high byte of the first message's first length lies: after the
+// 16-byte file mark the module is a row of sections (one tag byte, a 32-bit
+// length high byte first, the data); in the messages section (tag 0x69)
+// every field is a tag byte and a 32-bit length. -1 when there is none.
+qsizetype FirstMessageLengthOffset(const QByteArray& module)
+{
+    qsizetype pos = 16;
+    while (pos + 5 <= module.size()) {
+        const auto tag = static_cast<std::uint8_t>(module[pos]);
+        const quint32 length = qFromBigEndian<quint32>(module.constData() + pos + 1);
+        if (tag == 0x69)
+            return length > 5 ? pos + 5 + 1 : -1;
+        pos += 5 + static_cast<qsizetype>(length);
+    }
+    return -1;
+}
+
 bool Sound(const QByteArray& module, qsizetype size)
 {
     return IsSoundLanguageModule(reinterpret_cast<const std::uint8_t*>(module.constData()),
@@ -345,8 +362,11 @@ TEST_F(LanguageSwitchTest, DamagedModuleIsTreatedAsMissing)
     QByteArray module = EnglishModule();
     ASSERT_TRUE(Sound(module, module.size()));
     // One byte set to 0xFF (a length inside the messages); unchecked, the
-    // first message shown read far outside the module.
-    module[0xC24] = static_cast<char>(0xFF);
+    // first message shown read far outside the module. Found, not fixed, so
+    // the test does not depend on the texts the module holds.
+    const qsizetype length = FirstMessageLengthOffset(module);
+    ASSERT_GT(length, 0);
+    module[length] = static_cast<char>(0xFF);
     QFile damaged(ExecutablePath() + QStringLiteral(".ENG"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write(module);
