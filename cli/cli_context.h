@@ -31,6 +31,7 @@ int RunWrite(CliContext& ctx);
 int RunFactory(CliContext& ctx);
 int RunApply(CliContext& ctx);
 int RunSave(CliContext& ctx);
+int RunReport(CliContext& ctx);
 int RunFlash(CliContext& ctx);
 int RunWatch(CliContext& ctx);
 int RunBatch(CliContext& ctx);

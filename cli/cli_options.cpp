@@ -29,6 +29,7 @@ const std::map<QString, CommandRule>& Commands()
           {QStringLiteral("output")}}},
         {QStringLiteral("apply"), {CliCommand::Apply, true, {}, {}}},
         {QStringLiteral("save"), {CliCommand::Save, true, {}, {}}},
+        {QStringLiteral("report"), {CliCommand::Report, true, {}, {}}},
         {QStringLiteral("factory"),
          {CliCommand::Factory, false, {QStringLiteral("output"), QStringLiteral("yes")}, {QStringLiteral("output")}}},
         {QStringLiteral("flash"), {CliCommand::Flash, true, {}, {}}},
@@ -219,6 +220,7 @@ QString CliHelpText()
         "                               change the given values of one output\n"
         "  apply FILE.ycnf              write both outputs from a preset and verify them\n"
         "  save FILE.ycnf               save both outputs as a preset\n"
+        "  report FILE.pdf              settings report of the sensor and both outputs (PDF)\n"
         "  factory --output N --yes     factory settings of one output\n"
         "  flash FILE.hex               update the firmware\n"
         "  watch [--count N] [--interval MS]\n"

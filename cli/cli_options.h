@@ -6,11 +6,11 @@
 
 #include <optional>
 
-enum class CliCommand { Info, Read, Write, Apply, Save, Factory, Flash, Watch, Batch };
+enum class CliCommand { Info, Read, Write, Apply, Save, Report, Factory, Flash, Watch, Batch };
 
 struct CliOptions {
     CliCommand command = CliCommand::Info;
-    QString file;                       // apply, save, flash, batch: the file argument
+    QString file;                       // apply, save, report, flash, batch: the file argument
 
     // Every command.
     QString adapterSerial;              // empty: the first adapter by description

@@ -1,9 +1,10 @@
-// The commands around files: apply and save presets, flash firmware, and
-// the production batch.
+// The commands around files: apply and save presets, the settings report,
+// flash firmware, and the production batch.
 #include "cli/cli_context.h"
 
 #include "cli/exit_codes.h"
 #include "i18n/message_text.h"
+#include "report/settings_report.h"
 #include "session/core/production.h"
 
 #include <QJsonArray>
@@ -74,6 +75,35 @@ int RunSave(CliContext& ctx)
                                    {QStringLiteral("file"), ctx.options.file},
                                    {QStringLiteral("values"), JsonValues(RowValues(ctx.session))}},
                        {QStringLiteral("saved: ") + ctx.options.file});
+    return kExitOk;
+}
+
+// The same report as the window's "Bericht speichern...": both outputs read
+// from the sensor now, in the unit asked for.
+int RunReport(CliContext& ctx)
+{
+    if (const int code = ConnectSensor(ctx))
+        return code;
+    for (const OutputIndex o : kOutputs) {
+        if (const std::uint16_t rc = ctx.session.ReadCurrentBlock(o)) {
+            Outcome failed;
+            failed.kind = OutcomeKind::Failed;
+            failed.code = rc;
+            failed.messages = {Message{Str(5230), Product(), Lit(".")}};
+            return Fail(ctx, failed);
+        }
+    }
+    const SettingsReport report = CSettingsReport::Make(ctx.session.Data(), ctx.session.Unit(),
+                                                        ctx.session.Decimals(), ctx.env.wallTime());
+    if (!CSettingsReport::WritePdf(report, ctx.options.file)) {
+        ctx.printer.Failure(QString::fromStdString(ResultWord(OutcomeKind::Failed)), kExitDevice,
+                            {CSettingsReport::WriteFailedText(ctx.options.file)});
+        return kExitDevice;
+    }
+    ctx.printer.Result(QJsonObject{{QStringLiteral("command"), QStringLiteral("report")},
+                                   {QStringLiteral("result"), QStringLiteral("ok")},
+                                   {QStringLiteral("file"), ctx.options.file}},
+                       {QStringLiteral("report: ") + ctx.options.file});
     return kExitOk;
 }
 

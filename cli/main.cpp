@@ -5,9 +5,12 @@
 #include "clock/clock.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #ifdef _WIN32
 #include <io.h>
@@ -21,6 +24,21 @@ namespace {
 
 std::atomic<bool> g_interrupted{false};
 
+// The settings report lays out its text with QtGui's fonts. It shows no
+// window, so the offscreen platform serves, also without a display; every
+// other command stays with QtCore.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "report") == 0) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            return std::make_unique<QGuiApplication>(argc, argv);
+        }
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 extern "C" void OnInterrupt(int)
 {
     g_interrupted.store(true);
@@ -30,7 +48,7 @@ extern "C" void OnInterrupt(int)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zorm42"));
     std::signal(SIGINT, OnInterrupt);
 

@@ -51,6 +51,8 @@ int Dispatch(CliContext& ctx)
         return RunApply(ctx);
     case CliCommand::Save:
         return RunSave(ctx);
+    case CliCommand::Report:
+        return RunReport(ctx);
     case CliCommand::Factory:
         return RunFactory(ctx);
     case CliCommand::Flash:

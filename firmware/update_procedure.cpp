@@ -2,6 +2,7 @@
 // the sensor session, with a running status log and a progress bar.
 #include "shell/Main.h"
 
+#include "firmware/update_guard.h"
 #include "i18n/message_text.h"
 #include "shell/busy_cursor.h"
 
@@ -16,12 +17,11 @@ namespace {
 
 constexpr int kProgressSteps = 1000;
 
-// Repaints the window without taking user input: a click or key press that
-// arrives now waits until the update is over and the controls are in their
-// final state.
+// Repaints the window. User input that arrives meanwhile is dropped by the
+// update's input guard.
 void Repaint()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -39,6 +39,7 @@ void TMainForm::bFirmChooseClick()
 void TMainForm::bFirmUpdateClick()
 {
     QTextEdit* log = ui->reFirmStatus;
+    const CUpdateInputGuard guard(this, [this] { ShowCloseRefused(); });
     log->clear();
     ui->pbFirmProgress->setRange(0, kProgressSteps);
     ui->pbFirmProgress->setValue(0);
@@ -69,9 +70,8 @@ void TMainForm::bFirmUpdateClick()
     observer.step = [] { Repaint(); };
     session.UpdateFirmware(firmwareFile.toUtf8().toStdString(), observer);
 
-    // Clicks and key presses held back during the run now reach the still
-    // disabled controls and are dropped there, so a click on "Firmware
-    // updaten" made during a long run cannot start a second one.
+    // The last input of the run is dropped too, while the controls are
+    // still disabled.
     QCoreApplication::processEvents();
 
     ui->Sprache1->setEnabled(true);

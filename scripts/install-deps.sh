@@ -7,6 +7,9 @@ pkgs=(cmake g++ make pkg-config
       libsimpleini-dev libftdi1-dev libusb-1.0-0-dev
       libgtest-dev libgmock-dev googletest
       fonts-dejavu-core
+      # the settings report read back in the tests
+      poppler-utils
+      # fuzz targets
       clang libclang-rt-14-dev
       # packaging and its checks
       dpkg-dev file librsvg2-bin lintian desktop-file-utils appstream

@@ -6,6 +6,7 @@
 #include "i18n/string_table.h"
 #include "session/core/sensor_identity.h"
 #include "shell/busy_cursor.h"
+#include "shell/status_feedback.h"
 
 #include "ui_Main.h"
 
@@ -13,10 +14,13 @@
 
 void TMainForm::bMainConnectClick()
 {
-    if (!session.Connected())
+    if (!session.Connected()) {
+        statusFeedback->Connecting();
         ConnectSession();
-    else
+    } else {
         DisconnectSession();
+    }
+    SessionChanged();
 }
 
 void TMainForm::ConnectSession()
@@ -103,6 +107,7 @@ void TMainForm::EndSession()
     for (QLabel* label : {ui->lMainFirmVersion, ui->lMainSerial, ui->lMainPresRange, ui->lMainCurPres,
                           ui->lInfoOut1, ui->lInfoOut2})
         label->setText(none);
+    SessionChanged();
 }
 
 void TMainForm::ShowFirmwareVersion()

@@ -3,6 +3,7 @@
 
 #include "i18n/string_table.h"
 #include "shell/busy_cursor.h"
+#include "shell/status_feedback.h"
 #include "ui_Main.h"
 
 void TMainForm::bSetFactSettingsClick()
@@ -14,8 +15,10 @@ void TMainForm::bSetFactSettingsClick()
         BusyCursor busy;
         const Outcome reset = session.FactoryReset(o);
         ShowErrors(reset.messages);
-        if (reset.ok())
+        if (reset.ok()) {
             ShowOutputSettings(o);
+            statusFeedback->FactoryReset(o);
+        }
     }
 
     ReleaseAfterExchange();

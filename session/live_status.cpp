@@ -20,6 +20,7 @@ void TMainForm::Timer1Timer()
             ui->lMainCurPres->setText(FormatPressure(*live.sample.pressure));
         if (live.sample.withStates)
             ShowOutputStates(live.sample.states);
+        FeedTrend(live.sample);
     }
     if (!live.sample.withStates) {
         ui->lInfoOut1->setText(LoadStr(5610));

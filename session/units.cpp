@@ -21,4 +21,5 @@ void TMainForm::cbSetUnitChange()
     ui->lMainPresUnitCur->setText(newText);
     if (session.Connected())
         ui->lMainPresRange->setText(QString::fromStdString(session.RangeText(RangeSpelling::AfterUnitSwitch)));
+    UpdateTrendContext();
 }

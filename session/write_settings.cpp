@@ -3,6 +3,7 @@
 #include "shell/Main.h"
 
 #include "shell/busy_cursor.h"
+#include "shell/status_feedback.h"
 #include "ui_Main.h"
 
 void TMainForm::bSetWriteClick()
@@ -28,5 +29,7 @@ void TMainForm::bSetWriteClick()
     ShowErrors(written.messages);
     if (written.ok() || written.readBack)
         ShowOutputSettings(o);
+    if (written.ok())
+        statusFeedback->Written(o);
     ReleaseAfterExchange();
 }

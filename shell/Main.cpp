@@ -7,6 +7,7 @@
 #include "shell/core/program_settings.h"
 #include "shell/maker.h"
 #include "shell/maker_logo.h"
+#include "shell/status_feedback.h"
 
 #include "ui_Main.h"
 
@@ -81,8 +82,10 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
         simulatorNote = new QLabel(this);
         simulatorNote->setObjectName(QStringLiteral("lSimulatorNote"));
         simulatorNote->setStyleSheet(QStringLiteral("QLabel { color: #A04000; font-weight: bold; }"));
-        ui->StatusBar->addWidget(simulatorNote);
+        // Permanent, so that the notes of the status bar never hide it.
+        ui->StatusBar->addPermanentWidget(simulatorNote);
     }
+    statusFeedback = new CStatusFeedback(ui->StatusBar);
     SetRunTimeTexts();
 
     for (QWidget* w : {static_cast<QWidget*>(ui->eSetSetpoint), static_cast<QWidget*>(ui->eSetResetpoint),
@@ -92,6 +95,7 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
         w->installEventFilter(this);
 
     ConnectHandlers();
+    SetUpCommissioning();
 }
 
 TMainForm::~TMainForm()
@@ -153,6 +157,7 @@ void TMainForm::SetRunTimeTexts()
     sdPresets.filter = odPresets.filter;
     if (simulatorNote)
         simulatorNote->setText(tr("Simulierter Sensor – kein echtes Gerät"));
+    statusFeedback->Retranslate();
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -167,6 +172,8 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::FormShow()
 {
     RefreshTexts();
+    // Connecting is the first thing a technician does here.
+    ui->bMainConnect->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::RefreshTexts()

@@ -21,6 +21,7 @@ class IClock;
 class QLabel;
 class QTimer;
 class QTranslator;
+class CStatusFeedback;
 class TAboutForm;
 
 // What the window is built with: the program entry passes the real ones,
@@ -110,6 +111,18 @@ public:
     QTranslator* LoadNewResourceModule(std::uint32_t localeId);
     void ReinitializeForms();
 
+    // --- Commissioning aids (shell/commissioning.cpp) -------------------------
+    // The status bar's connection text and the trend follow the session.
+    void SetUpCommissioning();
+    void SessionChanged();
+    void ShowCloseRefused();
+    // One live-status sample (pressure in the displayed unit) into the trend.
+    void FeedTrend(const LiveSample& sample);
+    // The trend's unit and the selected output's stored points, from the session.
+    void UpdateTrendContext();
+    // "Bericht speichern...": both outputs read afresh, written as a PDF report.
+    void Bericht1Click();
+
     // --- Small helpers shared by the handlers --------------------------------
     // Output 1 while "Schaltausgang 1" is selected, else output 2.
     OutputIndex SelectedOutput() const;
@@ -129,6 +142,7 @@ public:
     std::unique_ptr<Ui::TMainForm> ui;
     QTimer* Timer1 = nullptr;
     QLabel* simulatorNote = nullptr;  // status bar note while the simulator serves
+    CStatusFeedback* statusFeedback = nullptr;
     FileDialogOptions odFirmware;
     FileDialogOptions odPresets;
     FileDialogOptions sdPresets;

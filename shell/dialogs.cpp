@@ -30,12 +30,15 @@ private:
     bool pushed_;
 };
 
+// Enter answers with the default button, Escape with the escape button.
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
-            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+            QMessageBox::StandardButton escapeButton)
 {
     ArrowWhileOpen arrow;
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setDefaultButton(defaultButton);
+    box.setEscapeButton(escapeButton);
     return box.exec();
 }
 
@@ -75,18 +78,22 @@ QString RunFileDialog(QWidget* parent, const FileDialogOptions& o, QFileDialog::
 
 void QtDialogs::Error(QWidget* parent, const QString& caption, const QString& text)
 {
-    ShowBox(parent, QMessageBox::Critical, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+    ShowBox(parent, QMessageBox::Critical, caption, text, QMessageBox::Ok, QMessageBox::Ok,
+            QMessageBox::Ok);
 }
 
 void QtDialogs::Information(QWidget* parent, const QString& caption, const QString& text)
 {
-    ShowBox(parent, QMessageBox::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+    ShowBox(parent, QMessageBox::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok,
+            QMessageBox::Ok);
 }
 
 bool QtDialogs::WarningYesNo(QWidget* parent, const QString& caption, const QString& text)
 {
+    // The question guards something that cannot be undone (the factory
+    // reset overwrites an output's settings): a hasty Enter or Escape says No.
     return ShowBox(parent, QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
-                   QMessageBox::Yes)
+                   QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
 

@@ -24,7 +24,8 @@ public:
     virtual void Error(QWidget* parent, const QString& caption, const QString& text) = 0;
     // Information icon, OK button.
     virtual void Information(QWidget* parent, const QString& caption, const QString& text) = 0;
-    // Warning icon, Yes and No; true only for Yes.
+    // Warning icon, Yes and No; true only for Yes. No is the default button
+    // and also answers Escape.
     virtual bool WarningYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
     // The chosen file's full name, or "" when cancelled.
     virtual QString OpenFile(QWidget* parent, const FileDialogOptions& options) = 0;

@@ -2,6 +2,204 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
 <context>
+    <name>CSettingsReport</name>
+    <message>
+        <source>Hysteresefunktion, Schließer</source>
+        <translation>Hysteresefunktion, Schließer</translation>
+    </message>
+    <message>
+        <source>Hysteresefunktion, Öffner</source>
+        <translation>Hysteresefunktion, Öffner</translation>
+    </message>
+    <message>
+        <source>Fensterfunktion, Schließer</source>
+        <translation>Fensterfunktion, Schließer</translation>
+    </message>
+    <message>
+        <source>Fensterfunktion, Öffner</source>
+        <translation>Fensterfunktion, Öffner</translation>
+    </message>
+    <message>
+        <source>%1 Einstellungsbericht</source>
+        <translation>%1 Einstellungsbericht</translation>
+    </message>
+    <message>
+        <source>Sensortyp</source>
+        <translation>Sensortyp</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmwareversion</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Druckbereich</source>
+        <translation>Druckbereich</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Erstellt am</source>
+        <translation>Erstellt am</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Programmversion</translation>
+    </message>
+    <message>
+        <source>Schaltausgang %1</source>
+        <translation>Schaltausgang %1</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Schaltverzögerungszeit</source>
+        <translation>Schaltverzögerungszeit</translation>
+    </message>
+    <message>
+        <source>Rückschaltverzögerungszeit</source>
+        <translation>Rückschaltverzögerungszeit</translation>
+    </message>
+    <message>
+        <source>Die Werte wurden beim Erstellen des Berichts aus dem Sensor gelesen.</source>
+        <translation>Die Werte wurden beim Erstellen des Berichts aus dem Sensor gelesen.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden:
+%1</source>
+        <translation>Der Bericht konnte nicht gespeichert werden:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusFeedback</name>
+    <message>
+        <source>Verbinde mit %1 ...</source>
+        <translation>Verbinde mit %1 ...</translation>
+    </message>
+    <message>
+        <source>Einstellungen von Schaltausgang %1 geschrieben.</source>
+        <translation>Einstellungen von Schaltausgang %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Schaltausgang %1 auf Werkseinstellungen zurückgesetzt.</source>
+        <translation>Schaltausgang %1 auf Werkseinstellungen zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>Das Firmware-Update läuft; das Fenster lässt sich erst danach schließen.</source>
+        <translation>Das Firmware-Update läuft; das Fenster lässt sich erst danach schließen.</translation>
+    </message>
+    <message>
+        <source>Bericht gespeichert: %1</source>
+        <translation>Bericht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Nicht verbunden</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 verbunden</source>
+        <translation>%1 %2 %3 verbunden</translation>
+    </message>
+</context>
+<context>
+    <name>CTrendPanel</name>
+    <message>
+        <source>Druckverlauf</source>
+        <translation>Druckverlauf</translation>
+    </message>
+    <message>
+        <source>Letzte %1 min</source>
+        <translation>Letzte %1 min</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Hält das Bild an; aufgezeichnet wird weiter.</source>
+        <translation>Hält das Bild an; aufgezeichnet wird weiter.</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Die gezeigten Werte als CSV-Datei speichern</source>
+        <translation>Die gezeigten Werte als CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Bild...</source>
+        <translation>Bild...</translation>
+    </message>
+    <message>
+        <source>Das Bild als PNG-Datei speichern</source>
+        <translation>Das Bild als PNG-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Zeit [s]</source>
+        <translation>Zeit [s]</translation>
+    </message>
+    <message>
+        <source>Druck [%1]</source>
+        <translation>Druck [%1]</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 1</source>
+        <translation>Schaltausgang 1</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 2</source>
+        <translation>Schaltausgang 2</translation>
+    </message>
+    <message>
+        <source>Druckverlauf als CSV speichern</source>
+        <translation>Druckverlauf als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)|*.csv|Alle Dateien (*.*)|*.*</source>
+        <translation>CSV-Datei (*.csv)|*.csv|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Druckverlauf als Bild speichern</source>
+        <translation>Druckverlauf als Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)|*.png|Alle Dateien (*.*)|*.*</source>
+        <translation>PNG-Bild (*.png)|*.png|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>CTrendPlot</name>
+    <message>
+        <source>Noch keine Messwerte – nach dem Verbinden erscheint hier der Druck.</source>
+        <translation>Noch keine Messwerte – nach dem Verbinden erscheint hier der Druck.</translation>
+    </message>
+    <message>
+        <source>Angehalten</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>SA%1</source>
+        <translation>SA%1</translation>
+    </message>
+    <message>
+        <source>Verbindung getrennt</source>
+        <translation>Verbindung getrennt</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Fehler</source>
@@ -564,6 +762,18 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>Simulierter Sensor – kein echtes Gerät</source>
         <translation>Simulierter Sensor – kein echtes Gerät</translation>
+    </message>
+    <message>
+        <source>Bericht s&amp;peichern...</source>
+        <translation>Bericht s&amp;peichern...</translation>
+    </message>
+    <message>
+        <source>Bericht speichern</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation>PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</translation>
     </message>
 </context>
 </TS>

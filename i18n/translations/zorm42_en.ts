@@ -2,6 +2,204 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>CSettingsReport</name>
+    <message>
+        <source>Hysteresefunktion, Schließer</source>
+        <translation>Hysteresis, normally open</translation>
+    </message>
+    <message>
+        <source>Hysteresefunktion, Öffner</source>
+        <translation>Hysteresis, normally closed</translation>
+    </message>
+    <message>
+        <source>Fensterfunktion, Schließer</source>
+        <translation>Window, normally open</translation>
+    </message>
+    <message>
+        <source>Fensterfunktion, Öffner</source>
+        <translation>Window, normally closed</translation>
+    </message>
+    <message>
+        <source>%1 Einstellungsbericht</source>
+        <translation>%1 settings report</translation>
+    </message>
+    <message>
+        <source>Sensortyp</source>
+        <translation>Sensor type</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Firmwareversion</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Druckbereich</source>
+        <translation>Pressure range</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Erstellt am</source>
+        <translation>Created on</translation>
+    </message>
+    <message>
+        <source>Programmversion</source>
+        <translation>Program version</translation>
+    </message>
+    <message>
+        <source>Schaltausgang %1</source>
+        <translation>Switching output %1</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Schaltverzögerungszeit</source>
+        <translation>Switch delay</translation>
+    </message>
+    <message>
+        <source>Rückschaltverzögerungszeit</source>
+        <translation>Reset delay</translation>
+    </message>
+    <message>
+        <source>Die Werte wurden beim Erstellen des Berichts aus dem Sensor gelesen.</source>
+        <translation>The values were read from the sensor when the report was created.</translation>
+    </message>
+    <message>
+        <source>Der Bericht konnte nicht gespeichert werden:
+%1</source>
+        <translation>The report could not be saved:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CStatusFeedback</name>
+    <message>
+        <source>Verbinde mit %1 ...</source>
+        <translation>Connecting to %1 ...</translation>
+    </message>
+    <message>
+        <source>Einstellungen von Schaltausgang %1 geschrieben.</source>
+        <translation>Settings of switching output %1 written.</translation>
+    </message>
+    <message>
+        <source>Schaltausgang %1 auf Werkseinstellungen zurückgesetzt.</source>
+        <translation>Switching output %1 reset to factory settings.</translation>
+    </message>
+    <message>
+        <source>Das Firmware-Update läuft; das Fenster lässt sich erst danach schließen.</source>
+        <translation>The firmware update is running; the window can be closed only after it.</translation>
+    </message>
+    <message>
+        <source>Bericht gespeichert: %1</source>
+        <translation>Report saved: %1</translation>
+    </message>
+    <message>
+        <source>Nicht verbunden</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 verbunden</source>
+        <translation>%1 %2 %3 connected</translation>
+    </message>
+</context>
+<context>
+    <name>CTrendPanel</name>
+    <message>
+        <source>Druckverlauf</source>
+        <translation>Pressure trend</translation>
+    </message>
+    <message>
+        <source>Letzte %1 min</source>
+        <translation>Last %1 min</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Hält das Bild an; aufgezeichnet wird weiter.</source>
+        <translation>Freezes the picture; recording goes on.</translation>
+    </message>
+    <message>
+        <source>CSV...</source>
+        <translation>CSV...</translation>
+    </message>
+    <message>
+        <source>Die gezeigten Werte als CSV-Datei speichern</source>
+        <translation>Save the values shown as a CSV file</translation>
+    </message>
+    <message>
+        <source>Bild...</source>
+        <translation>Image...</translation>
+    </message>
+    <message>
+        <source>Das Bild als PNG-Datei speichern</source>
+        <translation>Save the picture as a PNG file</translation>
+    </message>
+    <message>
+        <source>Zeit [s]</source>
+        <translation>Time [s]</translation>
+    </message>
+    <message>
+        <source>Druck [%1]</source>
+        <translation>Pressure [%1]</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 1</source>
+        <translation>Switching output 1</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 2</source>
+        <translation>Switching output 2</translation>
+    </message>
+    <message>
+        <source>Druckverlauf als CSV speichern</source>
+        <translation>Save pressure trend as CSV</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)|*.csv|Alle Dateien (*.*)|*.*</source>
+        <translation>CSV file (*.csv)|*.csv|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Druckverlauf als Bild speichern</source>
+        <translation>Save pressure trend as image</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)|*.png|Alle Dateien (*.*)|*.*</source>
+        <translation>PNG image (*.png)|*.png|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 konnte nicht geschrieben werden.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>CTrendPlot</name>
+    <message>
+        <source>Noch keine Messwerte – nach dem Verbinden erscheint hier der Druck.</source>
+        <translation>No readings yet – the pressure appears here once connected.</translation>
+    </message>
+    <message>
+        <source>Angehalten</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>SA%1</source>
+        <translation>OUT%1</translation>
+    </message>
+    <message>
+        <source>Verbindung getrennt</source>
+        <translation>Connection ended</translation>
+    </message>
+</context>
+<context>
     <name>StringTable</name>
     <message>
         <source>Fehler</source>
@@ -564,6 +762,18 @@ No new data have been transferred to the </translation>
     <message>
         <source>Simulierter Sensor – kein echtes Gerät</source>
         <translation>Simulated sensor – not a real device</translation>
+    </message>
+    <message>
+        <source>Bericht s&amp;peichern...</source>
+        <translation>Save &amp;report...</translation>
+    </message>
+    <message>
+        <source>Bericht speichern</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
+        <translation>PDF document (*.pdf)|*.pdf|All files (*.*)|*.*</translation>
     </message>
 </context>
 </TS>

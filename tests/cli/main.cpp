@@ -1,12 +1,15 @@
-// The command-line tests run inside a QCoreApplication, as the program does
-// (translations, locale, file names).
-#include <QCoreApplication>
+// The command-line tests run inside the application object the program
+// makes for its report (translations, locale, file names, fonts): a
+// QGuiApplication on the offscreen platform.
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,7 +7,14 @@
 #include "i18n/core/module_path.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProgressBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -247,6 +254,50 @@ TEST_F(FirmwareUpdateTest, ChoosingTheFile)
     form->bFirmChooseClick();
     EXPECT_EQ(form->firmwareFile, chosen);
     EXPECT_EQ(ui().lFirmPath->text(), chosen);  // in full, not shortened
+}
+
+// Clicks, keys and a close request made while the update runs are dropped:
+// the page stays on the log, auto-read stays on, the window stays open; it
+// closes normally afterwards.
+TEST_F(FirmwareUpdateTest, InputDuringTheUpdateIsDropped)
+{
+    bool posted = false;
+    BuildWith([&](d2xx::D2xxTable& table) {
+        table.Write = [this, &posted, inner = table.Write](d2xx::FT_HANDLE h, const void* b, d2xx::DWORD n,
+                                                          d2xx::DWORD* w) {
+            if (n > 2 && !posted) {
+                posted = true;
+                QTabBar* tabs = ui().PageControl1->tabBar();
+                const QPoint at = tabs->tabRect(ui().PageControl1->indexOf(ui().tsSettings)).center();
+                for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                    QCoreApplication::postEvent(tabs, new QMouseEvent(t, at, tabs->mapToGlobal(at), Qt::LeftButton,
+                                                                      Qt::LeftButton, Qt::NoModifier));
+                for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
+                    QCoreApplication::postEvent(ui().cbReadR7TAuto, new QKeyEvent(t, Qt::Key_Space, Qt::NoModifier, " "));
+                // As the window manager asks for it (Alt+F4, the title bar's X).
+                QCoreApplication::postEvent(form->windowHandle(), new QCloseEvent);
+            }
+            return inner(h, b, n, w);
+        };
+    });
+    ui().PageControl1->setCurrentWidget(ui().tsFirmware);
+
+    EXPECT_EQ(Update(hexPath), kConnected + kRevision + kFlashing + kFlashed + kEnd);
+    ASSERT_TRUE(posted);
+    QApplication::processEvents();
+    EXPECT_EQ(ui().PageControl1->currentWidget(), ui().tsFirmware);
+    EXPECT_TRUE(ui().cbReadR7TAuto->isChecked());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(ui().StatusBar->currentMessage(),
+              "Das Firmware-Update läuft; das Fenster lässt sich erst danach schließen.");
+    EXPECT_EQ(Controls(), kIdle);
+
+    // Afterwards input works again, and so does closing.
+    QTest::mouseClick(ui().PageControl1->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                      ui().PageControl1->tabBar()->tabRect(ui().PageControl1->indexOf(ui().tsSettings)).center());
+    EXPECT_EQ(ui().PageControl1->currentWidget(), ui().tsSettings);
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
 }
 
 } // namespace

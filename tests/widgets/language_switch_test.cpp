@@ -7,12 +7,15 @@
 #include "i18n/core/module_path.h"
 #include "i18n/string_table.h"
 #include "shell/maker.h"
+#include "shell/trend_panel.h"
 #include "tests/widgets/main_form_fixture.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTranslator>
 #include <QtEndian>
 
@@ -314,11 +317,69 @@ TEST_F(LanguageSwitchTest, ScreenshotsInEnglish)
     about->hide();
 }
 
+// The commissioning texts follow the language like all others; the picture
+// of the connected window with its trend in English:
+// <build>/screenshots/main_trend_en.png.
+TEST_F(LanguageSwitchTest, CommissioningTextsInEnglish)
+{
+    Install("ENG", "ENG");
+    Install("DEU", "DEU");
+    BuildWithAbout();
+    form->resize(1100, 620);
+    const auto connection = [this] { return form->findChild<QLabel*>(QStringLiteral("lConnection"))->text(); };
+    CTrendPanel& trend = *ui().gbTrend;
+    const auto texts = [&] {
+        return QStringList{trend.title(), trend.spanChoice->itemText(2), trend.pauseButton->text(),
+                           trend.csvButton->text(), trend.pngButton->text(), ui().Bericht1->text(), connection()}
+            .join(QStringLiteral(" | "));
+    };
+    const QString german =
+        "Druckverlauf | Letzte 15 min | Anhalten | CSV... | Bild... | Bericht s&peichern... | Nicht verbunden";
+    EXPECT_EQ(texts(), german);
+
+    form->Deutsch1Click();
+    EXPECT_EQ(texts(),
+              "Pressure trend | Last 15 min | Pause | CSV... | Image... | Save &report... | Not connected");
+    Connect();
+    EXPECT_EQ(connection(), "ZORM42 RM32 " + QString::fromStdString(form->session.Data().serialText) + " connected");
+    form->bSetWriteClick();
+    EXPECT_EQ(ui().StatusBar->currentMessage(), "Settings of switching output 1 written.");
+    for (int i = 0; i < 240; ++i) {
+        clock.SleepMs(300);
+        form->Timer1Timer();
+    }
+    QApplication::processEvents();
+    const QString folder = QStringLiteral(ZORM42_BUILD_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(form->grab().save(folder + "/main_trend_en.png"));
+
+    Click();
+    form->Deutsch2Click();
+    EXPECT_EQ(texts(), german);
+}
+
 // The built English module, as bytes.
 QByteArray EnglishModule()
 {
     QFile f(BuiltModule("ENG"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Where the high byte of the first message's first length lies: after the
+// 16-byte file mark the module is a row of sections (one tag byte, a 32-bit
+// length high byte first, the data); in the messages section (tag 0x69)
+// every field is a tag byte and a 32-bit length. -1 when there is none.
+qsizetype FirstMessageLengthOffset(const QByteArray& module)
+{
+    qsizetype pos = 16;
+    while (pos + 5 <= module.size()) {
+        const auto tag = static_cast<std::uint8_t>(module[pos]);
+        const quint32 length = qFromBigEndian<quint32>(module.constData() + pos + 1);
+        if (tag == 0x69)
+            return length > 5 ? pos + 5 + 1 : -1;
+        pos += 5 + static_cast<qsizetype>(length);
+    }
+    return -1;
 }
 
 bool Sound(const QByteArray& module, qsizetype size)
@@ -332,8 +393,11 @@ TEST_F(LanguageSwitchTest, DamagedModuleIsTreatedAsMissing)
     QByteArray module = EnglishModule();
     ASSERT_TRUE(Sound(module, module.size()));
     // One byte set to 0xFF (a length inside the messages); unchecked, the
-    // first message shown read far outside the module.
-    module[0xC24] = static_cast<char>(0xFF);
+    // first message shown read far outside the module. Found, not fixed, so
+    // the test does not depend on the texts the module holds.
+    const qsizetype length = FirstMessageLengthOffset(module);
+    ASSERT_GT(length, 0);
+    module[length] = static_cast<char>(0xFF);
     QFile damaged(ExecutablePath() + QStringLiteral(".ENG"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write(module);

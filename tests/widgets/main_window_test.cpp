@@ -5,6 +5,7 @@
 #include "shell/maker.h"
 #include "tests/widgets/url_recorder.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QTest>
@@ -90,3 +91,25 @@ TEST_F(MainWindowTest, RefreshTextsSetsTheStartStatesAgain)
 
 } // namespace
 
+
+namespace {
+
+// The keyboard path of a new user: the connect button has the focus at start
+// and Tab walks from it into the settings.
+TEST_F(MainWindowTest, ConnectButtonComesFirstForTheKeyboard)
+{
+    Build();
+    QApplication::setActiveWindow(form.get());
+    EXPECT_EQ(QApplication::focusWidget(), ui().bMainConnect);
+
+    const auto focused = [] { return QApplication::focusWidget(); };
+    const auto is = [&](QWidget* w) { return focused() == w || (w->focusProxy() && focused() == w->focusProxy()); };
+    QWidget* const expected[] = {ui().cbReadR7TAuto, ui().PageControl1, ui().rbSetSwitch1};
+    for (QWidget* w : expected) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        EXPECT_TRUE(is(w)) << "expected " << w->objectName().toStdString() << ", focus on "
+                           << (focused() ? focused()->objectName().toStdString() : "nothing");
+    }
+}
+
+} // namespace

@@ -32,4 +32,23 @@ TEST_F(ScreenshotTest, MainWindowConnected)
     EXPECT_GE(ui().GroupBox1->height(), ui().GroupBox1->minimumSizeHint().height());
 }
 
+// The commissioning view: a minute of the simulated sensor's slowly swinging
+// pressure against output 2's window band: <build>/screenshots/main_trend_de.png.
+TEST_F(ScreenshotTest, MainWindowWithTrend)
+{
+    Build();
+    form->resize(1100, 620);
+    Connect();
+    ui().rbSetSwitch2->setChecked(true);
+    for (int i = 0; i < 240; ++i) {
+        clock.SleepMs(300);
+        form->Timer1Timer();
+    }
+    QApplication::processEvents();
+
+    const QString folder = QStringLiteral(ZORM42_BUILD_DIR "/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(form->grab().save(folder + "/main_trend_de.png"));
+}
+
 } // namespace

@@ -1,0 +1,137 @@
+#include "report/settings_report.h"
+
+#include "about/core/program_version.h"
+#include "i18n/string_table.h"
+#include "session/core/pressure.h"
+#include "session/core/sensor_identity.h"
+#include "session/core/switch_block.h"
+#include "session/core/type_name.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QPainter>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace {
+
+QString Pressure(double value, int decimals, const QString& unit)
+{
+    return QString::fromStdString(FormatPressure(value, decimals)) + QStringLiteral(" ") + unit;
+}
+
+QString Row(const QString& name, const QString& value)
+{
+    return QStringLiteral("<tr><td width=\"45%\">%1</td><td><b>%2</b></td></tr>")
+        .arg(name.toHtmlEscaped(), value.toHtmlEscaped());
+}
+
+} // namespace
+
+SettingsReport CSettingsReport::Make(const t_R7TDATA& data, PressureUnit displayed, int decimals, const QDateTime& at)
+{
+    const QString unit = QString::fromLatin1(UnitName(displayed));
+    // The mode list's entries after its empty first one.
+    const QString modes[] = {tr("Hysteresefunktion, Schließer"), tr("Hysteresefunktion, Öffner"),
+                             tr("Fensterfunktion, Schließer"), tr("Fensterfunktion, Öffner")};
+    SettingsReport r;
+    r.programVersion = QString::fromLatin1(kProgramFileVersion);
+    r.createdAt = at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    r.sensorType = QString::fromStdString(DeviceTypeName(data.deviceType));
+    r.serialNumber = QString::fromStdString(data.serialText);
+    r.firmwareVersion = QString::fromStdString(VersionText(data.firmwareVersion));
+    r.range = QString::fromStdString(FormatPressure(data.rangeMin, decimals)) + QStringLiteral(" ... ")
+              + Pressure(data.rangeMax, decimals, unit);
+    r.unit = unit;
+    for (std::size_t o = 0; o < 2; ++o) {
+        const RawSwitchSettings& raw = data.rawSettings[o];
+        ReportOutput& out = r.outputs[o];
+        out.available = raw.mode != kNoMode && (o == 0 || DeviceHasTwoOutputs(data.deviceType));
+        if (!out.available)
+            continue;
+        const SwitchSettings s = RawToSettings(raw, data.rangeMin, data.rangeMax, data.rawMin, data.rawMax);
+        const bool window = IsWindowMode(s.mode);
+        const int entry = ModeListIndex(s.mode);
+        out.mode = entry > 0 ? modes[entry - 1] : LoadStr(5370);
+        out.switchPointName = LoadStr(window ? 5590 : 5570);
+        out.resetPointName = LoadStr(window ? 5600 : 5580);
+        const auto point = [&](double v) { return v == kNoPoint ? QString() : Pressure(v, decimals, unit); };
+        const auto delay = [](std::uint16_t ms) {
+            return ms > kMaxDelayMs ? QString() : QString::number(ms) + QStringLiteral(" ms");
+        };
+        out.switchPoint = point(s.switchPoint);
+        out.resetPoint = point(s.resetPoint);
+        out.switchDelay = delay(s.switchDelay);
+        out.resetDelay = delay(s.resetDelay);
+    }
+    return r;
+}
+
+QString CSettingsReport::Html(const SettingsReport& r)
+{
+    QString html = QStringLiteral("<h2>%1</h2>").arg(tr("%1 Einstellungsbericht").arg(kProductName).toHtmlEscaped());
+    html += QStringLiteral("<table cellpadding=\"3\" width=\"100%\">");
+    html += Row(tr("Sensortyp"), r.sensorType);
+    html += Row(tr("Seriennummer"), r.serialNumber);
+    html += Row(tr("Firmwareversion"), r.firmwareVersion);
+    html += Row(tr("Druckbereich"), r.range);
+    html += Row(tr("Einheit"), r.unit);
+    html += Row(tr("Erstellt am"), r.createdAt);
+    html += Row(tr("Programmversion"), r.programVersion);
+    html += QStringLiteral("</table>");
+    for (std::size_t o = 0; o < r.outputs.size(); ++o) {
+        const ReportOutput& out = r.outputs[o];
+        html += QStringLiteral("<h3>%1</h3><table cellpadding=\"3\" width=\"100%\">")
+                    .arg(tr("Schaltausgang %1").arg(o + 1).toHtmlEscaped());
+        if (!out.available) {
+            html += Row(tr("Modus"), LoadStr(5560).trimmed());
+        } else {
+            html += Row(tr("Modus"), out.mode);
+            html += Row(out.switchPointName, out.switchPoint);
+            html += Row(out.resetPointName, out.resetPoint);
+            html += Row(tr("Schaltverzögerungszeit"), out.switchDelay);
+            html += Row(tr("Rückschaltverzögerungszeit"), out.resetDelay);
+        }
+        html += QStringLiteral("</table>");
+    }
+    html += QStringLiteral("<p><small>%1</small></p>")
+                .arg(tr("Die Werte wurden beim Erstellen des Berichts aus dem Sensor gelesen.").toHtmlEscaped());
+    return html;
+}
+
+bool CSettingsReport::WritePdf(const SettingsReport& report, const QString& path)
+{
+    // QPdfWriter reports no failure of its own: check the file first.
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+    }
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(300);
+    writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    writer.setTitle(tr("%1 Einstellungsbericht").arg(kProductName));
+    writer.setCreator(QStringLiteral("ZORM42 Configurator ") + report.programVersion);
+
+    QTextDocument document;
+    // Laid out for the writer, so point sizes come out as points on paper.
+    document.documentLayout()->setPaintDevice(&writer);
+    QFont font = document.defaultFont();
+    font.setPointSizeF(11.0);
+    document.setDefaultFont(font);
+    document.setHtml(Html(report));
+    document.setPageSize(QSizeF(writer.width(), writer.height()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    document.drawContents(&painter);
+    painter.end();
+    return QFile(path).size() > 0;
+}
+
+QString CSettingsReport::WriteFailedText(const QString& path)
+{
+    return tr("Der Bericht konnte nicht gespeichert werden:\n%1").arg(path);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// What the status bar tells the technician: the connection (held for as
+// long as it lasts), "connecting" before the window blocks on the connect,
+// and short notes after an action succeeded.
+#include "session/core/memory_map.h"
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QStatusBar;
+
+class CStatusFeedback final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CStatusFeedback(QStatusBar* bar);
+
+    // Shown and painted at once: the connect that follows blocks the window.
+    void Connecting();
+    void Connected(const QString& typeName, const QString& serial);
+    void Disconnected();
+    void Written(OutputIndex output);
+    void FactoryReset(OutputIndex output);
+    void CloseRefused();
+    void ReportSaved(const QString& path);
+    // The held connection text in the current language.
+    void Retranslate();
+
+    QString ConnectionText() const;
+
+private:
+    void Note(const QString& text);
+
+    QStatusBar* bar_;
+    QLabel* connection_;
+    bool connected_ = false;
+    QString typeName_;
+    QString serial_;
+};
