@@ -4,6 +4,7 @@
 
 #include "cli/exit_codes.h"
 #include "i18n/message_text.h"
+#include "i18n/string_table.h"
 #include "report/settings_report.h"
 #include "session/core/production.h"
 
@@ -177,15 +178,14 @@ int RunBatch(CliContext& ctx)
     hooks.interrupted = [&ctx] { return ctx.Interrupted(); };
     hooks.timeStamp = [&ctx] { return ctx.env.wallTime().toString(Qt::ISODate).toStdString(); };
     hooks.text = [](const Message& m) { return MessageText(m).toStdString(); };
-    hooks.waiting = [&printer] { printer.Note(QStringLiteral("waiting"), QStringLiteral("Waiting for a sensor ...")); };
+    hooks.waiting = [&printer] { printer.Note(QStringLiteral("waiting"), LoadStr(5700)); };
     hooks.swap = [&printer] {
-        printer.Note(QStringLiteral("swap"), QStringLiteral("Take the sensor off and put on the next one."));
+        printer.Note(QStringLiteral("swap"), LoadStr(5710));
     };
     hooks.recorded = [&](const ProductionRow& row, const Outcome& outcome, bool duplicate) {
         const QString serial = QString::fromStdString(row.serial);
         if (duplicate)
-            printer.Note(QStringLiteral("warning"), QStringLiteral("Serial ") + serial
-                                                        + QStringLiteral(" is in the log already."));
+            printer.Note(QStringLiteral("warning"), LoadStr(5720) + serial + LoadStr(5721));
         QStringList lines{serial + QStringLiteral("  ") + QString::fromStdString(row.result)};
         lines << Texts(outcome.messages);
         printer.Result(QJsonObject{{QStringLiteral("command"), QStringLiteral("batch")},

@@ -96,6 +96,15 @@ const Entry kTable[] = {
     {5650, QT_TRANSLATE_NOOP3("StringTable", "{5650}", "5650")},
     {5651, QT_TRANSLATE_NOOP3("StringTable", " automatisch auslesen", "5651")},
     {5660, QT_TRANSLATE_NOOP3("StringTable", "Datenübertragungsfehler.", "5660")},
+    {5700, QT_TRANSLATE_NOOP3("StringTable", "Warte auf einen Sensor ...", "5700")},
+    {5710, QT_TRANSLATE_NOOP3("StringTable", "Sensor abnehmen und den nächsten aufsetzen.", "5710")},
+    //: A serial number already in the production log: these words, the serial number, then 5721.
+    {5720, QT_TRANSLATE_NOOP3("StringTable", "Seriennummer ", "5720")},
+    {5721, QT_TRANSLATE_NOOP3("StringTable", " steht schon im Protokoll.", "5721")},
+    //: A read-back that differs from what was written: these words, the output's number, 5731, the counts read, 5732, the counts sent.
+    {5730, QT_TRANSLATE_NOOP3("StringTable", "Schaltausgang ", "5730")},
+    {5731, QT_TRANSLATE_NOOP3("StringTable", ": zurückgelesen ", "5731")},
+    {5732, QT_TRANSLATE_NOOP3("StringTable", ", gesendet ", "5732")},
     {6000, QT_TRANSLATE_NOOP3("StringTable", "Über...", "6000")},
     //: Leading words of the maker's notice in the About dialog; the maker's name follows.
     {6010, QT_TRANSLATE_NOOP3("StringTable", "Hergestellt von ", "6010")},

@@ -577,6 +577,43 @@ Es wurden keine neuen Daten vom </translation>
         <translation>: Daten nach dem Endedatensatz.
 </translation>
     </message>
+    <message>
+        <source>Warte auf einen Sensor ...</source>
+        <comment>5700</comment>
+        <translation>Warte auf einen Sensor ...</translation>
+    </message>
+    <message>
+        <source>Sensor abnehmen und den nächsten aufsetzen.</source>
+        <comment>5710</comment>
+        <translation>Sensor abnehmen und den nächsten aufsetzen.</translation>
+    </message>
+    <message>
+        <source>Seriennummer </source>
+        <comment>5720</comment>
+        <extracomment>A serial number already in the production log: these words, the serial number, then 5721.</extracomment>
+        <translation>Seriennummer </translation>
+    </message>
+    <message>
+        <source> steht schon im Protokoll.</source>
+        <comment>5721</comment>
+        <translation> steht schon im Protokoll.</translation>
+    </message>
+    <message>
+        <source>Schaltausgang </source>
+        <comment>5730</comment>
+        <extracomment>A read-back that differs from what was written: these words, the output's number, 5731, the counts read, 5732, the counts sent.</extracomment>
+        <translation>Schaltausgang </translation>
+    </message>
+    <message>
+        <source>: zurückgelesen </source>
+        <comment>5731</comment>
+        <translation>: zurückgelesen </translation>
+    </message>
+    <message>
+        <source>, gesendet </source>
+        <comment>5732</comment>
+        <translation>, gesendet </translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -577,6 +577,43 @@ No new data have been transferred to the </translation>
         <translation>: data after the end record.
 </translation>
     </message>
+    <message>
+        <source>Warte auf einen Sensor ...</source>
+        <comment>5700</comment>
+        <translation>Waiting for a sensor ...</translation>
+    </message>
+    <message>
+        <source>Sensor abnehmen und den nächsten aufsetzen.</source>
+        <comment>5710</comment>
+        <translation>Take the sensor off and put on the next one.</translation>
+    </message>
+    <message>
+        <source>Seriennummer </source>
+        <comment>5720</comment>
+        <extracomment>A serial number already in the production log: these words, the serial number, then 5721.</extracomment>
+        <translation>Serial number </translation>
+    </message>
+    <message>
+        <source> steht schon im Protokoll.</source>
+        <comment>5721</comment>
+        <translation> is in the log already.</translation>
+    </message>
+    <message>
+        <source>Schaltausgang </source>
+        <comment>5730</comment>
+        <extracomment>A read-back that differs from what was written: these words, the output's number, 5731, the counts read, 5732, the counts sent.</extracomment>
+        <translation>Output </translation>
+    </message>
+    <message>
+        <source>: zurückgelesen </source>
+        <comment>5731</comment>
+        <translation>: read back </translation>
+    </message>
+    <message>
+        <source>, gesendet </source>
+        <comment>5732</comment>
+        <translation>, sent </translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>

@@ -72,8 +72,8 @@ Outcome ApplyPreset(SensorSession& session, const std::string& path, const std::
         const RawSwitchSettings& stored = session.Data().rawSettings[slot];
         if (!SameSettings(stored, *sent[slot])) {
             result.kind = OutcomeKind::Differs;
-            result.messages.push_back(Message{Lit("Output " + std::to_string(kOutputs[slot].Number()) + ": read back "
-                                                  + Counts(stored) + ", sent " + Counts(*sent[slot]))});
+            result.messages.push_back(Message{Str(5730), Lit(std::to_string(o.Number())), Str(5731),
+                                              Lit(Counts(stored)), Str(5732), Lit(Counts(*sent[slot]))});
         }
         // The held values follow what the sensor holds now.
         session.RawToSettings(o);

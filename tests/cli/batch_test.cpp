@@ -103,6 +103,15 @@ TEST_F(BatchTest, ASerialAlreadyInTheLogIsWarnedAbout)
     const QJsonObject row = again.Last(QStringLiteral("serial"));
     EXPECT_TRUE(row[QStringLiteral("duplicate")].toBool());
     EXPECT_EQ(Rows().size(), 2);
+
+    // The operator's prompts and the warning follow the chosen language.
+    const CliRun english = Run(Batch(QStringLiteral("--count 1 --lang en")));
+    const QString shown = english.out + english.err;
+    EXPECT_TRUE(shown.contains(QStringLiteral("Waiting for a sensor ..."))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Serial number 12.345678.9ABC is in the log already.")))
+        << shown.toStdString();
+    const CliRun german = Run(Batch(QStringLiteral("--count 1 --lang de")));
+    EXPECT_TRUE((german.out + german.err).contains(QStringLiteral("Seriennummer 12.345678.9ABC steht schon im Protokoll.")));
 }
 
 TEST_F(BatchTest, ALogThatCannotBeWrittenStopsBeforeTheFirstSensor)
