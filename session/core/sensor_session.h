@@ -67,9 +67,7 @@ struct Outcome {
     bool ok() const { return kind == OutcomeKind::Done; }
 };
 
-// Where a failed connect stopped; the window arranges its output selection
-// by it (a sensor whose type was recognised has its outputs set up even when
-// it is then refused as uncalibrated).
+// Where a connect stopped.
 enum class ConnectStage {
     Connected,
     AdapterNotOpened,
@@ -131,7 +129,8 @@ public:
     const t_R7TDATA& Data() const { return data_; }
     PressureUnit Unit() const { return unit_; }
     const std::string& OutputType() const { return outputType_; }
-    // Decimals of the pressures shown for the connected sensor (0 without one).
+    // Decimals of the pressures shown, from the range of the sensor connected
+    // last (0 before the first).
     int Decimals() const { return decimals_; }
     // The values held for an output, in the displayed unit. The window edits
     // them in place while the user types.
@@ -160,7 +159,7 @@ public:
     void Close();
 
     // --- Live status ------------------------------------------------------
-    // A failed request ends the session (End) and reports it.
+    // A failed request is reported; the caller then ends the session (End).
     LiveOutcome ReadLive();
 
     // --- Settings ---------------------------------------------------------
