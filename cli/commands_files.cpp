@@ -85,15 +85,8 @@ int RunReport(CliContext& ctx)
 {
     if (const int code = ConnectSensor(ctx))
         return code;
-    for (const OutputIndex o : kOutputs) {
-        if (const std::uint16_t rc = ctx.session.ReadCurrentBlock(o)) {
-            Outcome failed;
-            failed.kind = OutcomeKind::Failed;
-            failed.code = rc;
-            failed.messages = {Message{Str(5230), Product(), Lit(".")}};
-            return Fail(ctx, failed);
-        }
-    }
+    if (const Outcome read = ctx.session.ReadImage(); !read.ok())
+        return Fail(ctx, read);
     const SettingsReport report = CSettingsReport::Make(ctx.session.Data(), ctx.session.Unit(),
                                                         ctx.session.Decimals(), ctx.env.wallTime());
     if (!CSettingsReport::WritePdf(report, ctx.options.file)) {

@@ -3,9 +3,9 @@
 #include "about/core/program_version.h"
 #include "i18n/string_table.h"
 #include "session/core/pressure.h"
+#include "session/core/sensor_session.h"
 #include "session/core/sensor_identity.h"
 #include "session/core/switch_block.h"
-#include "session/core/type_name.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -15,11 +15,6 @@
 #include <QTextDocument>
 
 namespace {
-
-QString Pressure(double value, int decimals, const QString& unit)
-{
-    return QString::fromStdString(FormatPressure(value, decimals)) + QStringLiteral(" ") + unit;
-}
 
 QString Row(const QString& name, const QString& value)
 {
@@ -38,16 +33,16 @@ SettingsReport CSettingsReport::Make(const t_R7TDATA& data, PressureUnit display
     SettingsReport r;
     r.programVersion = QString::fromLatin1(kProgramFileVersion);
     r.createdAt = at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    r.sensorType = QString::fromStdString(DeviceTypeName(data.deviceType));
+    r.sensorType = QString::fromStdString(TypeCodeText(data.deviceType));
     r.serialNumber = QString::fromStdString(data.serialText);
     r.firmwareVersion = QString::fromStdString(VersionText(data.firmwareVersion));
-    r.range = QString::fromStdString(FormatPressure(data.rangeMin, decimals)) + QStringLiteral(" ... ")
-              + Pressure(data.rangeMax, decimals, unit);
+    r.range = QString::fromStdString(RangeText({data.rangeMin, data.rangeMax}, decimals, RangeSpelling::AtConnect))
+              + QStringLiteral(" ") + unit;
     r.unit = unit;
-    for (std::size_t o = 0; o < 2; ++o) {
-        const RawSwitchSettings& raw = data.rawSettings[o];
-        ReportOutput& out = r.outputs[o];
-        out.available = raw.mode != kNoMode && (o == 0 || DeviceHasTwoOutputs(data.deviceType));
+    for (const OutputIndex o : kOutputs) {
+        const RawSwitchSettings& raw = data.rawSettings[o.Slot()];
+        ReportOutput& out = r.outputs[o.Slot()];
+        out.available = raw.mode != kNoMode && DeviceHasOutput(data.deviceType, o);
         if (!out.available)
             continue;
         const SwitchSettings s = RawToSettings(raw, data.rangeMin, data.rangeMax, data.rawMin, data.rawMax);
@@ -56,9 +51,13 @@ SettingsReport CSettingsReport::Make(const t_R7TDATA& data, PressureUnit display
         out.mode = entry > 0 ? modes[entry - 1] : LoadStr(5370);
         out.switchPointName = LoadStr(window ? 5590 : 5570);
         out.resetPointName = LoadStr(window ? 5600 : 5580);
-        const auto point = [&](double v) { return v == kNoPoint ? QString() : Pressure(v, decimals, unit); };
-        const auto delay = [](std::uint16_t ms) {
-            return ms > kMaxDelayMs ? QString() : QString::number(ms) + QStringLiteral(" ms");
+        // A value the page would leave empty stays empty here, without its unit.
+        const auto withUnit = [](const std::string& text, const QString& unitText) {
+            return text.empty() ? QString() : QString::fromStdString(text) + QStringLiteral(" ") + unitText;
+        };
+        const auto point = [&](double v) { return withUnit(FormatPoint(v, decimals), unit); };
+        const auto delay = [&](std::uint16_t ms) {
+            return withUnit(SensorSession::DelayText(ms), QStringLiteral("ms"));
         };
         out.switchPoint = point(s.switchPoint);
         out.resetPoint = point(s.resetPoint);

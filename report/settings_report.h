@@ -31,7 +31,7 @@ struct SettingsReport {
     QString firmwareVersion;
     QString range;  // with the unit
     QString unit;
-    std::array<ReportOutput, 2> outputs;
+    std::array<ReportOutput, kOutputCount> outputs;
 };
 
 class CSettingsReport {

@@ -8,7 +8,7 @@
 #include "report/settings_report.h"
 #include "session/core/pressure.h"
 #include "session/core/switch_block.h"
-#include "session/core/type_name.h"
+#include "session/core/sensor_identity.h"
 #include "shell/busy_cursor.h"
 #include "shell/status_feedback.h"
 #include "shell/trend_panel.h"
@@ -42,7 +42,7 @@ void TMainForm::SessionChanged()
     const bool connected = session.Connected();
     if (connected) {
         const t_R7TDATA& data = session.Data();
-        statusFeedback->Connected(QString::fromStdString(DeviceTypeName(data.deviceType)),
+        statusFeedback->Connected(QString::fromStdString(TypeCodeText(data.deviceType)),
                                   QString::fromStdString(data.serialText));
     } else {
         statusFeedback->Disconnected();
@@ -109,9 +109,9 @@ void TMainForm::Bericht1Click()
     BusyCursor busy;
     HoldForExchange();
     // The settings as the sensor holds them now, not as the page shows them.
-    if (session.ReadCurrentBlock(OutputIndex::First()) != 0 || session.ReadCurrentBlock(OutputIndex::Second()) != 0) {
-        ShowError(LoadStr(5230) + kProductName + QStringLiteral("."));
-    } else {
+    const Outcome read = session.ReadImage();
+    ShowErrors(read.messages);
+    if (read.ok()) {
         const SettingsReport report =
             CSettingsReport::Make(session.Data(), session.Unit(), session.Decimals(), QDateTime::currentDateTime());
         if (CSettingsReport::WritePdf(report, path))

@@ -110,6 +110,11 @@ std::string FormatPressure(double value, int decimals)
     return std::string(buffer, r.ptr);
 }
 
+std::string FormatPoint(double point, int decimals)
+{
+    return point == kNoPoint ? std::string() : FormatPressure(point, decimals);
+}
+
 std::string RangeText(const PressureRange& range, int decimals, RangeSpelling spelling)
 {
     const char* dots = spelling == RangeSpelling::AtConnect ? " ... " : "...";

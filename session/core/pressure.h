@@ -74,6 +74,10 @@ int DecimalsForRange(double rangeMinBar, double rangeMaxBar);
 // always with "." as the decimal separator, like printf's "%.Nf".
 std::string FormatPressure(double value, int decimals);
 
+// A point of an output as the settings page shows it: "" for the no-value
+// marker, else FormatPressure.
+std::string FormatPoint(double point, int decimals);
+
 // The range as the information panel shows it. Connecting writes it with
 // blanks around the dots ("0.0 ... 10.0"), a later unit switch without
 // them ("0.0...145.0"). Technicians and the manuals know both spellings

@@ -11,14 +11,6 @@ bool HoldsValues(const SwitchSettings& s)
     return !(s == SwitchSettings{});
 }
 
-// The counts that matter for the switching: the least distance is the
-// sensor's own and is never written.
-bool SameSettings(const RawSwitchSettings& a, const RawSwitchSettings& b)
-{
-    return a.mode == b.mode && a.switchPoint == b.switchPoint && a.resetPoint == b.resetPoint
-           && a.switchDelay == b.switchDelay && a.resetDelay == b.resetDelay;
-}
-
 std::string Counts(const RawSwitchSettings& r)
 {
     return std::to_string(r.mode) + "/" + std::to_string(r.switchPoint) + "/" + std::to_string(r.resetPoint) + "/"
@@ -47,7 +39,7 @@ Outcome ApplyPreset(SensorSession& session, const std::string& path, const std::
     Outcome loaded = session.LoadPreset(path, decimalSeparator);
     if (!loaded.ok())
         return loaded;
-    std::array<std::optional<RawSwitchSettings>, 2> sent;
+    std::array<std::optional<RawSwitchSettings>, kOutputCount> sent;
     for (std::size_t slot = 0; slot < kOutputCount; ++slot) {
         const OutputIndex o = kOutputs[slot];
         if (!HoldsValues(session.Settings(o)))
@@ -70,7 +62,7 @@ Outcome ApplyPreset(SensorSession& session, const std::string& path, const std::
             return failed;
         }
         const RawSwitchSettings& stored = session.Data().rawSettings[slot];
-        if (!SameSettings(stored, *sent[slot])) {
+        if (!SameWrittenValues(stored, *sent[slot])) {
             result.kind = OutcomeKind::Differs;
             result.messages.push_back(Message{Str(5730), Lit(std::to_string(o.Number())), Str(5731),
                                               Lit(Counts(stored)), Str(5732), Lit(Counts(*sent[slot]))});

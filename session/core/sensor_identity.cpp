@@ -31,6 +31,13 @@ bool DeviceHasTwoOutputs(std::uint8_t deviceType)
     return deviceType == 2 || deviceType == 4;
 }
 
+bool DeviceHasOutput(std::uint8_t deviceType, OutputIndex output)
+{
+    if (output == OutputIndex::First())
+        return deviceType >= 1 && deviceType <= 4;
+    return DeviceHasTwoOutputs(deviceType);
+}
+
 std::string SerialText(const std::uint8_t s[kSerialLength])
 {
     return HexByteText(s[0]) + "." + HexByteText(s[1]) + HexByteText(s[2]) + HexByteText(s[3]) + "."

@@ -15,6 +15,8 @@ std::uint8_t DeviceTypeFromCode(const std::uint8_t code[kTypeCodeLength]);
 std::string TypeCodeText(std::uint8_t deviceType);
 // Types 2 and 4 have a second switching output.
 bool DeviceHasTwoOutputs(std::uint8_t deviceType);
+// Whether a sensor of this type (1..4) has the output.
+bool DeviceHasOutput(std::uint8_t deviceType, OutputIndex output);
 
 // "12.345678.9ABC" from the bytes 12 34 56 78 9A BC.
 std::string SerialText(const std::uint8_t serial[kSerialLength]);

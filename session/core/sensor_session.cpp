@@ -29,12 +29,6 @@ bool AnswerLost(std::uint16_t code)
            || code == protocol_code::NoReply || code == protocol_code::EchoOnly;
 }
 
-bool SameValues(const RawSwitchSettings& a, const RawSwitchSettings& b)
-{
-    return a.mode == b.mode && a.switchPoint == b.switchPoint && a.resetPoint == b.resetPoint
-           && a.switchDelay == b.switchDelay && a.resetDelay == b.resetDelay;
-}
-
 } // namespace
 
 SensorSession::SensorSession(std::shared_ptr<const d2xx::D2xxTable> api, IClock& clock,
@@ -76,7 +70,7 @@ void SensorSession::Configure(const SessionSettings& settings)
 
 std::string SensorSession::PointText(double point) const
 {
-    return point == kNoPoint ? std::string() : FormatPressure(point, decimals_);
+    return FormatPoint(point, decimals_);
 }
 
 std::string SensorSession::DelayText(std::uint16_t ms)
@@ -159,6 +153,14 @@ Outcome SensorSession::ReadOutput(OutputIndex o)
     return out;
 }
 
+Outcome SensorSession::ReadImage()
+{
+    for (const OutputIndex o : kOutputs)
+        if (const std::uint16_t rc = ReadCurrentBlock(o))
+            return Fail(rc, WriteMessageText({WriteMessageId::ReadFailed, {}, false}));
+    return {};
+}
+
 Outcome SensorSession::CheckFieldsFilled(const WriteFields& fields)
 {
     if (AllFieldsFilled(fields))
@@ -217,7 +219,7 @@ Outcome SensorSession::WriteOutput(OutputIndex o, const WriteFields& fields)
         // is reported either way; the page then shows what the sensor holds.
         Outcome failed = Fail(written, WriteMessageText({WriteMessageId::WriteFailed, {}, false}));
         if (AnswerLost(written) && ReadCurrentBlock(o) == 0) {
-            if (SameValues(data_.rawSettings[o.Slot()], sent) && comDs_.UpdateChecksum(0) == 0)
+            if (SameWrittenValues(data_.rawSettings[o.Slot()], sent) && comDs_.UpdateChecksum(0) == 0)
                 comDs_.UpdateChecksum(0);
             RawToSettings(o);
             failed.readBack = true;

@@ -169,6 +169,9 @@ public:
     Outcome ReadOutput(OutputIndex o);
     // Reads one block of the output into the sensor image only.
     std::uint16_t ReadCurrentBlock(OutputIndex o);
+    // Both outputs' current blocks into the sensor image, as the sensor holds
+    // them now (the held values stay); for reports.
+    Outcome ReadImage();
     std::uint16_t ReadFactoryBlock(OutputIndex o);
     // The sensor image of an output into the held values.
     void RawToSettings(OutputIndex o);

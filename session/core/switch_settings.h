@@ -16,6 +16,14 @@ struct RawSwitchSettings {
     bool operator==(const RawSwitchSettings&) const = default;
 };
 
+// Whether two images hold the same written values: everything but the least
+// distance, which is the sensor's own and is never written.
+inline bool SameWrittenValues(const RawSwitchSettings& a, const RawSwitchSettings& b)
+{
+    return a.mode == b.mode && a.switchPoint == b.switchPoint && a.resetPoint == b.resetPoint
+           && a.switchDelay == b.switchDelay && a.resetDelay == b.resetDelay;
+}
+
 // No-value markers of SwitchSettings.
 inline constexpr std::uint8_t kNoMode = 0xFF;
 inline constexpr double kNoPoint = -100000000.0;

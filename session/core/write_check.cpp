@@ -14,14 +14,6 @@ bool InRange(double v, double lo, double hi)
     return v >= lo && v <= hi;
 }
 
-// Whether the sensor type has the output.
-bool DeviceHasOutput(std::uint8_t deviceType, OutputIndex output)
-{
-    if (output == OutputIndex::First())
-        return deviceType >= 1 && deviceType <= 4;
-    return DeviceHasTwoOutputs(deviceType);
-}
-
 // The two point names of the messages, by the switching function held for
 // the output: "Fenster High/Low" or "Schaltpunkt/Rückschaltpunkt".
 MessagePiece PointNameA(bool window)

@@ -299,16 +299,14 @@ TEST_F(LanguageSwitchTest, ScreenshotsInEnglish)
     ui().cbSetMode->setCurrentIndex(1);
     QApplication::processEvents();
 
-    const QString folder = QStringLiteral(ZORM42_BUILD_DIR "/screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(form->grab().save(folder + "/main_window_en.png"));
+    EXPECT_TRUE(SaveScreenshot(form.get(), QStringLiteral("main_window_en.png")));
     ui().PageControl1->setCurrentWidget(ui().tsFirmware);
-    EXPECT_TRUE(form->grab().save(folder + "/main_window_firmware_en.png"));
+    EXPECT_TRUE(SaveScreenshot(form.get(), QStringLiteral("main_window_firmware_en.png")));
 
     about->UpdateTexts();
     about->show();
     QApplication::processEvents();
-    EXPECT_TRUE(about->grab().save(folder + "/about_en.png"));
+    EXPECT_TRUE(SaveScreenshot(about.get(), QStringLiteral("about_en.png")));
     // Nothing of the About texts is cut off.
     for (const char* name : {"lAppName", "lVersion", "lCopyright"}) {
         const QLabel* label = about->findChild<QLabel*>(name);
@@ -344,14 +342,9 @@ TEST_F(LanguageSwitchTest, CommissioningTextsInEnglish)
     EXPECT_EQ(connection(), "ZORM42 RM32 " + QString::fromStdString(form->session.Data().serialText) + " connected");
     form->bSetWriteClick();
     EXPECT_EQ(ui().StatusBar->currentMessage(), "Settings of switching output 1 written.");
-    for (int i = 0; i < 240; ++i) {
-        clock.SleepMs(300);
-        form->Timer1Timer();
-    }
+    Ticks(240);
     QApplication::processEvents();
-    const QString folder = QStringLiteral(ZORM42_BUILD_DIR "/screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(form->grab().save(folder + "/main_trend_en.png"));
+    EXPECT_TRUE(SaveScreenshot(form.get(), QStringLiteral("main_trend_en.png")));
 
     Click();
     form->Deutsch2Click();

@@ -59,6 +59,20 @@ public:
     }
 
     Ui::TMainForm& ui() { return *form->ui; }
+    // Live-status ticks as the timer would run them.
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            clock.SleepMs(300);
+            form->Timer1Timer();
+        }
+    }
+    // Saves a picture of `widget` as <build>/screenshots/<name>.
+    static bool SaveScreenshot(QWidget* widget, const QString& name)
+    {
+        const QString folder = QStringLiteral(ZORM42_BUILD_DIR "/screenshots");
+        return QDir().mkpath(folder) && widget->grab().save(folder + QLatin1Char('/') + name);
+    }
     // Holds a unit without converting anything, as a settings file would.
     void HoldUnit(const char* name)
     {

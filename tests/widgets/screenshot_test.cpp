@@ -21,11 +21,7 @@ TEST_F(ScreenshotTest, MainWindowConnected)
     // Let the layouts settle as they would in the running program.
     QApplication::processEvents();
 
-    const QString folder = QStringLiteral(ZORM42_BUILD_DIR "/screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QPixmap shot = form->grab();
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(folder + "/main_connected.png"));
+    EXPECT_TRUE(SaveScreenshot(form.get(), QStringLiteral("main_connected.png")));
 
     // Every control fits: nothing of the panel is cut off.
     EXPECT_GE(ui().gbInfo->width(), ui().gbInfo->minimumSizeHint().width());
@@ -40,15 +36,9 @@ TEST_F(ScreenshotTest, MainWindowWithTrend)
     form->resize(1100, 620);
     Connect();
     ui().rbSetSwitch2->setChecked(true);
-    for (int i = 0; i < 240; ++i) {
-        clock.SleepMs(300);
-        form->Timer1Timer();
-    }
+    Ticks(240);
     QApplication::processEvents();
-
-    const QString folder = QStringLiteral(ZORM42_BUILD_DIR "/screenshots");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    EXPECT_TRUE(form->grab().save(folder + "/main_trend_de.png"));
+    EXPECT_TRUE(SaveScreenshot(form.get(), QStringLiteral("main_trend_de.png")));
 }
 
 } // namespace

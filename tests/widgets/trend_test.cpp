@@ -16,14 +16,6 @@ class TrendTest : public MainFormFixture {
 protected:
     CTrendPanel& Trend() { return *ui().gbTrend; }
     const TrendScene& Scene() { return Trend().Scene(); }
-    // Live-status ticks as the timer would run them.
-    void Ticks(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            clock.SleepMs(300);
-            form->Timer1Timer();
-        }
-    }
 };
 
 TEST_F(TrendTest, FedByTheLiveStatusAlone)
