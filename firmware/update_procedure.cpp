@@ -4,6 +4,7 @@
 
 #include "firmware/update_guard.h"
 #include "i18n/message_text.h"
+#include "session/core/firmware_file.h"
 #include "shell/busy_cursor.h"
 
 #include "ui_Main.h"
@@ -34,6 +35,15 @@ void TMainForm::bFirmChooseClick()
         return;
     firmwareFile = chosen;
     ui->lFirmPath->setText(firmwareFile);
+    // The same check as the update's, now, so a wrong file is seen before
+    // the update is started.
+    firmwareNote = FirmwareFileNote(CheckHexFile(firmwareFile.toUtf8().toStdString()));
+    ShowFirmwareNote();
+}
+
+void TMainForm::ShowFirmwareNote()
+{
+    ui->lFirmCheck->setText(MessageText(firmwareNote).trimmed());
 }
 
 void TMainForm::bFirmUpdateClick()

@@ -1,5 +1,5 @@
-// The firmware file: the strict check, the 16-byte re-cutting and the
-// lenient record reader, over any file content.
+// The firmware file: the strict check with its held image and the lenient
+// record reader, over any file content.
 #include "firmware/core/hex_file_check.h"
 #include "fuzz_file.h"
 
@@ -10,25 +10,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = WriteFuzzFile("fw.hex", data, size);
 
     const HexCheck check = CheckHexFile(path);
+    // A file that passed holds at least one byte and never more than the
+    // 64 KiB its addresses reach; one that failed holds nothing and names a
+    // line within the file.
     if (check.Passed()) {
-        // A file that passed gives full 16-byte records, then at most one
-        // shorter one, then the end; never more than the 64 KiB it can hold.
-        HexChunks chunks;
-        if (!chunks.Open(path))
+        if (check.image.bytes.empty() || check.image.bytes.size() > 0x10000 || check.image.records == 0
+            || check.line != 0)
             std::abort();
-        std::size_t total = 0;
-        bool shortSeen = false;
-        for (;;) {
-            const HexRecord r = chunks.Next();
-            if (r.length == 0)
-                break;
-            if (shortSeen || r.length > HexChunks::kChunk)
-                std::abort();
-            shortSeen = r.length < HexChunks::kChunk;
-            total += r.length;
-            if (total > 0x10000 || chunks.Fault() != HexFault::None)
-                std::abort();
-        }
+    } else if (check.opened) {
+        if (!check.image.bytes.empty() || check.line == 0 || check.line > size + 1
+            || HexFaultTextId(check.fault) == 0)
+            std::abort();
     }
 
     HexRecordReader reader;

@@ -105,6 +105,16 @@ const Entry kTable[] = {
     {5730, QT_TRANSLATE_NOOP3("StringTable", "Schaltausgang ", "5730")},
     {5731, QT_TRANSLATE_NOOP3("StringTable", ": zurückgelesen ", "5731")},
     {5732, QT_TRANSLATE_NOOP3("StringTable", ", gesendet ", "5732")},
+    {5740, QT_TRANSLATE_NOOP3("StringTable", ": Endedatensatz fehlt.\n", "5740")},
+    {5741, QT_TRANSLATE_NOOP3("StringTable", ": Daten beginnen nicht bei Adresse 0.\n", "5741")},
+    {5742, QT_TRANSLATE_NOOP3("StringTable", ": Keine Daten vor dem Endedatensatz.\n", "5742")},
+    //: A firmware larger than the sensor's flash: these words, the image's bytes, 5744, the flash's bytes, 5745.
+    {5743, QT_TRANSLATE_NOOP3("StringTable", "Firmware zu groß: ", "5743")},
+    {5744, QT_TRANSLATE_NOOP3("StringTable", " Bytes, der Flash-Speicher fasst ", "5744")},
+    {5745, QT_TRANSLATE_NOOP3("StringTable", " Bytes.\n", "5745")},
+    //: Under the firmware path, a file that passed its check: the bytes, these words, the address range, ", ", the record count, 5747.
+    {5746, QT_TRANSLATE_NOOP3("StringTable", " Bytes, Adressen ", "5746")},
+    {5747, QT_TRANSLATE_NOOP3("StringTable", " Datensätze", "5747")},
     {6000, QT_TRANSLATE_NOOP3("StringTable", "Über...", "6000")},
     //: Leading words of the maker's notice in the About dialog; the maker's name follows.
     {6010, QT_TRANSLATE_NOOP3("StringTable", "Hergestellt von ", "6010")},

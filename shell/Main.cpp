@@ -192,6 +192,7 @@ void TMainForm::RefreshTexts()
 
     ui->PageControl1->setCurrentWidget(ui->tsSettings);
     ui->lFirmPath->setText(pathText);
+    ShowFirmwareNote();
     Timer1->setInterval(300);
     EnableSettingsButtons(false);
     EnableFirmwareButtons(true);

@@ -151,6 +151,7 @@ public:
 
     QString iniPath;
     QString firmwareFile;
+    Message firmwareNote;  // the check of the file chosen last, shown under its path
     QString programMode;
     QString presetPath;
     // The sensor, the values held for both outputs and the displayed unit.
@@ -168,6 +169,7 @@ protected:
 
 private:
     void ConnectHandlers();
+    void ShowFirmwareNote();  // firmware/update_procedure.cpp
     void SetRunTimeTexts();
     // The connection sequence and its failure ending (session/connect.cpp).
     void ConnectSession();

@@ -3,6 +3,8 @@
 #include "clock/clock.h"
 #include "part_names.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uint8_t kEscape = 0xA5;
@@ -179,6 +181,7 @@ std::uint16_t CFlashloader::InfoCommand(std::uint8_t command, std::size_t receiv
 
 std::uint16_t CFlashloader::ReadBootloaderInfo(std::string& partName)
 {
+    flashSize_ = 0;
     std::uint16_t result = InfoCommand(kCmdInfo0, 7);
     if (result != flash_code::Ok)
         return result;
@@ -191,6 +194,7 @@ std::uint16_t CFlashloader::ReadBootloaderInfo(std::string& partName)
     result = InfoCommand(kCmdInfo3, 8);
     if (result != flash_code::Ok)
         return result;
+    flashSize_ = static_cast<std::uint32_t>(rx_[4]) << 16 | static_cast<std::uint32_t>(rx_[5]) << 8 | rx_[6];
 
     result = InfoCommand(kCmdSignature, 8);
     if (result != flash_code::Ok)
@@ -231,55 +235,96 @@ std::uint16_t CFlashloader::SendBlock(std::size_t length, std::uint8_t expectedA
     return expectedAck == kAnsOk ? result : flash_code::Ok;
 }
 
+namespace {
+
+constexpr std::size_t kRecordBytes = 16;
+
+bool NeedsEscape(std::uint8_t byte) { return byte == kEscape || byte == 0x13; }
+
+// The CRC the program command of this image must leave: 0xA5 0x04, the data
+// as they go on the wire, 0xA5 0x80.
+std::uint16_t ProgramCommandCrc(const std::vector<std::uint8_t>& image)
+{
+    std::uint16_t crc = 0;
+    const auto add = [&crc](std::uint8_t b) { crc = CFlashloader::Crc16ArcStep(crc, b); };
+    add(kEscape);
+    add(kCmdProgram);
+    for (const std::uint8_t byte : image) {
+        if (NeedsEscape(byte)) {
+            add(kEscape);
+            add(static_cast<std::uint8_t>(byte + 0x80));
+        } else {
+            add(byte);
+        }
+    }
+    add(kEscape);
+    add(kEndMark);
+    return crc;
+}
+
+} // namespace
+
 std::uint16_t CFlashloader::ProgramHexFile(const std::string& fileName, const Progress& progress)
 {
     fileCheck_ = CheckHexFile(fileName);
-    HexChunks reader;  // closes the file on every way out
-    if (!fileCheck_.Passed() || !reader.Open(fileName))
+    if (!fileCheck_.Passed())
         return flash_code::FileUnreadable;
+    return ProgramImage(fileCheck_.image.bytes, progress);
+}
+
+std::uint16_t CFlashloader::ProgramImage(const std::vector<std::uint8_t>& image, const Progress& progress)
+{
+    if (image.empty())
+        return flash_code::FileUnreadable;
+    if (flashSize_ != 0 && image.size() > flashSize_)
+        return flash_code::ImageTooLarge;
+    // The check after the final block must cover the program command alone:
+    // bring both registers to 0 first if anything went out since the last
+    // check (a check zeroes them whatever it finds).
+    if (crc_ != 0)
+        CheckCrc();
+    const bool crcFromZero = crc_ == 0;
 
     std::size_t length = 0;
     tx_[length++] = kEscape;
     tx_[length++] = kCmdProgram;
+    std::size_t sent = 0;  // image bytes placed into blocks
     int records = 0;
-    bool lastBlock = false;
     std::uint16_t result = flash_code::Ok;
 
     for (;;) {
-        const HexRecord record = reader.Next();
-        // The file changed since it was checked: stop before the bootloader
-        // takes a final block of wrong data.
-        if (reader.Fault() != HexFault::None) {
-            fileCheck_.fault = reader.Fault();
-            fileCheck_.line = reader.Line();
-            result = flash_code::FileUnreadable;
-            break;
-        }
-        if (record.length < HexChunks::kChunk)
-            lastBlock = true;
-        for (std::size_t j = 0; j < record.length; ++j) {
-            const std::uint8_t byte = record.data[j];
-            if (byte == kEscape || byte == 0x13) {
+        // The image in records of 16 bytes: full ones while it lasts, then the
+        // rest, or a record of none when the image fills its last record.
+        const std::size_t n = std::min(kRecordBytes, image.size() - sent);
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::uint8_t byte = image[sent + j];
+            if (NeedsEscape(byte)) {
                 tx_[length++] = kEscape;
                 tx_[length++] = static_cast<std::uint8_t>(byte + 0x80);
             } else {
                 tx_[length++] = byte;
             }
         }
+        sent += n;
         ++records;
-        if (records < kRecordsPerBlock && record.length > 0)
+        const bool last = n < kRecordBytes;
+        if (records < kRecordsPerBlock && !last)
             continue;
 
-        if (record.length == 0 || lastBlock) {
+        if (last) {
             tx_[length++] = kEscape;
             tx_[length++] = kEndMark;
             result = SendBlock(length, kAnsOk);
-            if (result == flash_code::Ok) {
-                if (progress)
-                    progress(reader.BytesConsumed(), reader.FileSize());
-                if (CheckCrc() != crc_check::Match)
-                    result = flash_code::CrcMismatch;
-            }
+            if (result != flash_code::Ok)
+                break;
+            if (progress)
+                progress(sent, image.size());
+            // Success needs the bootloader's word on exactly these bytes: all
+            // of the image went into the blocks, our register holds the CRC
+            // of their program command alone, and the bootloader agrees.
+            const bool exact = crcFromZero && sent == image.size() && crc_ == ProgramCommandCrc(image);
+            if (CheckCrc() != crc_check::Match || !exact)
+                result = flash_code::CrcMismatch;
             break;
         }
 
@@ -287,7 +332,7 @@ std::uint16_t CFlashloader::ProgramHexFile(const std::string& fileName, const Pr
         if (result != flash_code::Ok)
             break;
         if (progress)
-            progress(reader.BytesConsumed(), reader.FileSize());
+            progress(sent, image.size());
         length = 0;
         records = 0;
     }

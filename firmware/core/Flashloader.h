@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class IClock;
 
@@ -26,15 +27,15 @@ public:
     static constexpr std::uint32_t kWriteTimeoutMs = 100;
 
     // The largest block: the program command, four 16-byte records whose
-    // bytes all need escaping, the end mark. The data always go out in
-    // 16-byte records (hex_file_check.h), so no file can overrun the buffers.
+    // bytes all need escaping, the end mark. The image always goes out in
+    // 16-byte records, so no file can overrun the buffers.
     static constexpr std::size_t kMaxBlock = 2 + 4 * 16 * 2 + 2;
     static constexpr std::size_t kTxSize = kMaxBlock;
     static constexpr std::size_t kRxSize = kMaxBlock + 1;
 
-    // Called after every block the bootloader acknowledged, with the bytes of
-    // the file consumed so far and the file's size.
-    using Progress = std::function<void(std::uint64_t consumed, std::uint64_t total)>;
+    // Called after every block the bootloader acknowledged, with the image
+    // bytes sent so far and the image's size.
+    using Progress = std::function<void(std::uint64_t sent, std::uint64_t total)>;
 
     CFlashloader(std::shared_ptr<const d2xx::D2xxTable> api, IClock& clock);
 
@@ -47,10 +48,15 @@ public:
     // mode 0: output type 1, then 2; mode 1: type 1 only; other: type 2 only.
     std::uint16_t EnterBootloader(int mode);
     std::uint16_t ReadBootloaderInfo(std::string& partName);
-    // Checks the whole file first (hex_file_check.h); a file that cannot be
-    // opened or fails the check gives 249 before anything is sent, and
-    // LastFileCheck() tells which and why. A file that changes into a faulty
-    // one while it is sent ends the run with 249 too, its fault recorded.
+    // Sends a checked image (hex_file_check.h) as one program command, in
+    // blocks of four 16-byte records. Success only when the bootloader
+    // confirmed a CRC that covers exactly the program command of these bytes.
+    // An empty image, or one larger than the flash the bootloader reported,
+    // is refused before anything is sent.
+    std::uint16_t ProgramImage(const std::vector<std::uint8_t>& image, const Progress& progress = {});
+    // Reads and checks the whole file (CheckHexFile), then sends its image;
+    // a file that cannot be opened or fails the check gives 249 before
+    // anything is sent, and LastFileCheck() tells which and why.
     std::uint16_t ProgramHexFile(const std::string& fileName, const Progress& progress = {});
     const HexCheck& LastFileCheck() const { return fileCheck_; }
     std::uint16_t CheckCrc();
@@ -58,6 +64,9 @@ public:
 
     std::uint16_t BootloaderRevision() const { return revision_; }
     std::uint32_t DeviceSignature() const { return signature_; }
+    // The bytes of flash open to the application, as the bootloader's third
+    // information answer gives them; 0 while unknown.
+    std::uint32_t FlashSize() const { return flashSize_; }
     std::uint16_t CrcRegister() const { return static_cast<std::uint16_t>(crc_); }
 
     // CRC-16/ARC step (reflected polynomial 0xA001, no final XOR).
@@ -77,6 +86,7 @@ private:
     std::array<std::uint8_t, kRxSize> rx_{};
     std::uint16_t revision_ = 0;
     std::uint32_t signature_ = 0;
+    std::uint32_t flashSize_ = 0;
     std::uint32_t crc_ = 0;
     HexCheck fileCheck_;
 

@@ -12,7 +12,8 @@ constexpr std::uint16_t EchoOnly = 245;     // only the echo of the request came
 constexpr std::uint16_t NotSent = 246;      // request not sent; from EnterBootloader: not reached
 constexpr std::uint16_t NotAcknowledged = 247;
 constexpr std::uint16_t CrcMismatch = 248;  // also: the bootloader has no CRC command
-constexpr std::uint16_t FileUnreadable = 249;
+constexpr std::uint16_t FileUnreadable = 249; // also: a file that failed its check
+constexpr std::uint16_t ImageTooLarge = 250;  // the image does not fit the flash the bootloader reported
 } // namespace flash_code
 
 // Results of CFlashloader::CheckCrc.

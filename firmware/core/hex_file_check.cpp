@@ -64,92 +64,88 @@ HexFault ParseHexRecord(std::string_view word, HexFields& fields)
     return HexFault::None;
 }
 
-bool HexDataRecords::Open(const std::string& fileName)
-{
-    nextAddress_.reset();
-    ended_ = false;
-    fault_ = HexFault::None;
-    line_ = 0;
-    return reader_.Open(fileName);
-}
+namespace {
 
-std::optional<HexFields> HexDataRecords::Next()
-{
-    HexFields fields;
-    bool overlong = false;
-    while (!ended_ && fault_ == HexFault::None) {
-        if (!reader_.NextWord(word_, line_, overlong)) {
-            ended_ = true;  // no end record: the data end with the file
-            break;
+// Walks the records of an opened file, collecting the image.
+class ImageReader {
+public:
+    explicit ImageReader(HexRecordReader& reader) : reader_(reader) {}
+
+    void Run(HexCheck& check)
+    {
+        check.fault = ReadUntilEnd(check.image);
+        if (check.fault == HexFault::None && check.image.bytes.empty())
+            check.fault = HexFault::NoData;
+        if (check.fault == HexFault::None && !ended_)
+            check.fault = HexFault::NoEndRecord;
+        if (check.fault == HexFault::None && NextWord())
+            check.fault = HexFault::DataAfterEnd;
+        if (check.fault != HexFault::None) {
+            check.line = line_ == 0 ? 1 : line_;
+            check.image = {};
         }
-        fault_ = overlong ? HexFault::LengthMismatch : ParseHexRecord(word_, fields);
-        if (fault_ != HexFault::None)
-            break;
-        if (fields.type == kTypeEnd) {
-            if (fields.length != 0)
-                fault_ = HexFault::UnsupportedType;
-            ended_ = true;
-            break;
-        }
-        if (fields.type != kTypeData) {
-            fault_ = CheckOtherRecord(fields);
-            continue;
-        }
-        if (fields.length == 0)
-            continue;
-        const std::uint32_t end = std::uint32_t{fields.address} + fields.length;
-        if ((nextAddress_ && *nextAddress_ != fields.address) || end > kAddressSpace) {
-            fault_ = HexFault::AddressGap;
-            break;
-        }
-        nextAddress_ = end;
-        return fields;
     }
-    return std::nullopt;
-}
 
-void HexDataRecords::ExpectNothingMore()
-{
-    if (fault_ != HexFault::None)
-        return;
-    bool overlong = false;
-    if (reader_.NextWord(word_, line_, overlong))
-        fault_ = HexFault::DataAfterEnd;
-}
+private:
+    bool NextWord()
+    {
+        bool overlong = false;
+        if (!reader_.NextWord(word_, line_, overlong))
+            return false;
+        overlong_ = overlong;
+        return true;
+    }
+
+    HexFault ReadUntilEnd(FirmwareImage& image)
+    {
+        HexFields fields;
+        while (NextWord()) {
+            const HexFault fault = overlong_ ? HexFault::LengthMismatch : ParseHexRecord(word_, fields);
+            if (fault != HexFault::None)
+                return fault;
+            if (fields.type == kTypeEnd) {
+                ended_ = true;
+                return fields.length == 0 ? HexFault::None : HexFault::UnsupportedType;
+            }
+            if (fields.type != kTypeData) {
+                if (const HexFault other = CheckOtherRecord(fields); other != HexFault::None)
+                    return other;
+                continue;
+            }
+            // Also a data record without bytes names an address: the first
+            // one must be 0, later ones where the data stand.
+            if (!started_ && fields.address != 0)
+                return HexFault::NotFromZero;
+            started_ = true;
+            const std::uint32_t end = std::uint32_t{fields.address} + fields.length;
+            if (fields.address != image.bytes.size() || end > kAddressSpace)
+                return HexFault::AddressGap;
+            if (fields.length == 0)
+                continue;
+            image.bytes.insert(image.bytes.end(), fields.data.begin(), fields.data.begin() + fields.length);
+            ++image.records;
+        }
+        return HexFault::None;
+    }
+
+    HexRecordReader& reader_;
+    std::string word_;
+    std::uint64_t line_ = 0;
+    bool overlong_ = false;
+    bool started_ = false;
+    bool ended_ = false;
+};
+
+} // namespace
 
 HexCheck CheckHexFile(const std::string& fileName)
 {
     HexCheck check;
-    HexDataRecords records;
-    check.opened = records.Open(fileName);
-    if (!check.opened)
-        return check;
-    while (records.Next()) {
-    }
-    records.ExpectNothingMore();
-    check.fault = records.Fault();
-    if (check.fault != HexFault::None)
-        check.line = records.Line();
+    HexRecordReader reader;
+    check.opened = reader.Open(fileName);
+    if (check.opened)
+        ImageReader(reader).Run(check);
     return check;
-}
-
-HexRecord HexChunks::Next()
-{
-    HexRecord chunk;
-    while (chunk.length < kChunk && !ended_) {
-        if (pendingAt_ == pending_.length) {
-            const auto next = records_.Next();
-            if (!next) {
-                ended_ = true;
-                break;
-            }
-            pending_ = *next;
-            pendingAt_ = 0;
-        }
-        while (chunk.length < kChunk && pendingAt_ < pending_.length)
-            chunk.data[chunk.length++] = pending_.data[pendingAt_++];
-    }
-    return chunk;
 }
 
 int HexFaultTextId(HexFault fault)
@@ -162,6 +158,9 @@ int HexFaultTextId(HexFault fault)
     case HexFault::UnsupportedType: return 5346;
     case HexFault::AddressGap: return 5347;
     case HexFault::DataAfterEnd: return 5348;
+    case HexFault::NoEndRecord: return 5740;
+    case HexFault::NotFromZero: return 5741;
+    case HexFault::NoData: return 5742;
     case HexFault::None: break;
     }
     return 0;

@@ -37,6 +37,7 @@ bool HexRecordReader::Open(const std::string& fileName)
     size_ = ec ? 0 : static_cast<std::uint64_t>(size);
     consumed_ = 0;
     newlines_ = 0;
+    previous_ = 0;
     return true;
 }
 
@@ -54,8 +55,10 @@ int HexRecordReader::NextChar()
     const int c = file_.rdbuf()->sbumpc();
     if (c != std::char_traits<char>::eof())
         ++consumed_;
-    if (c == '\n')
+    // CR, LF and CR LF each end one line.
+    if (c == '\r' || (c == '\n' && previous_ != '\r'))
         ++newlines_;
+    previous_ = c;
     return c;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Reads an Intel HEX firmware file word by word, so the whole image is never
-// held in memory. Every whitespace-separated word of the file is one record.
+// Reads an Intel HEX firmware file word by word. Every whitespace-separated
+// word of the file is one record.
 //
 // NextWord hands out the words as they stand, with the line each starts on;
 // the programming run reads them strictly through hex_file_check.h. Next is
@@ -62,4 +62,5 @@ private:
     std::uint64_t consumed_ = 0;
     std::uint64_t size_ = 0;
     std::uint64_t newlines_ = 0;
+    int previous_ = 0;
 };

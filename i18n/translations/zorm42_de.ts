@@ -498,7 +498,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>{5650}</source>
         <comment>5650</comment>
-        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: &quot;ZORM42 automatisch auslesen&quot;). Translate the marker with the words, e.g. &quot;Read &quot; in English.</extracomment>
+        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: "ZORM42 automatisch auslesen"). Translate the marker with the words, e.g. "Read " in English.</extracomment>
         <translation>{5650}</translation>
     </message>
     <message>
@@ -519,7 +519,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>Hergestellt von </source>
         <comment>6010</comment>
-        <extracomment>Leading words of the maker&apos;s notice in the About dialog; the maker&apos;s name follows.</extracomment>
+        <extracomment>Leading words of the maker's notice in the About dialog; the maker's name follows.</extracomment>
         <translation>Hergestellt von </translation>
     </message>
     <message>
@@ -529,10 +529,10 @@ Es wurden keine neuen Daten vom </translation>
         <translation>Firmware-Datei ungültig in Zeile </translation>
     </message>
     <message>
-        <source>: Datensatz beginnt nicht mit &quot;:&quot;.
+        <source>: Datensatz beginnt nicht mit ":".
 </source>
         <comment>5342</comment>
-        <translation>: Datensatz beginnt nicht mit &quot;:&quot;.
+        <translation>: Datensatz beginnt nicht mit ":".
 </translation>
     </message>
     <message>
@@ -613,6 +613,56 @@ Es wurden keine neuen Daten vom </translation>
         <source>, gesendet </source>
         <comment>5732</comment>
         <translation>, gesendet </translation>
+    </message>
+    <message>
+        <source>: Endedatensatz fehlt.
+</source>
+        <comment>5740</comment>
+        <translation>: Endedatensatz fehlt.
+</translation>
+    </message>
+    <message>
+        <source>: Daten beginnen nicht bei Adresse 0.
+</source>
+        <comment>5741</comment>
+        <translation>: Daten beginnen nicht bei Adresse 0.
+</translation>
+    </message>
+    <message>
+        <source>: Keine Daten vor dem Endedatensatz.
+</source>
+        <comment>5742</comment>
+        <translation>: Keine Daten vor dem Endedatensatz.
+</translation>
+    </message>
+    <message>
+        <source>Firmware zu groß: </source>
+        <comment>5743</comment>
+        <extracomment>A firmware larger than the sensor's flash: these words, the image's bytes, 5744, the flash's bytes, 5745.</extracomment>
+        <translation>Firmware zu groß: </translation>
+    </message>
+    <message>
+        <source> Bytes, der Flash-Speicher fasst </source>
+        <comment>5744</comment>
+        <translation> Bytes, der Flash-Speicher fasst </translation>
+    </message>
+    <message>
+        <source> Bytes.
+</source>
+        <comment>5745</comment>
+        <translation> Bytes.
+</translation>
+    </message>
+    <message>
+        <source> Bytes, Adressen </source>
+        <comment>5746</comment>
+        <extracomment>Under the firmware path, a file that passed its check: the bytes, these words, the address range, ", ", the record count, 5747.</extracomment>
+        <translation> Bytes, Adressen </translation>
+    </message>
+    <message>
+        <source> Datensätze</source>
+        <comment>5747</comment>
+        <translation> Datensätze</translation>
     </message>
 </context>
 <context>

@@ -601,7 +601,7 @@ No new data have been transferred to the </translation>
     <message>
         <source>Schaltausgang </source>
         <comment>5730</comment>
-        <extracomment>A read-back that differs from what was written: these words, the output's number, 5731, the counts read, 5732, the counts sent.</extracomment>
+        <extracomment>A read-back that differs from what was written: these words, the output&apos;s number, 5731, the counts read, 5732, the counts sent.</extracomment>
         <translation>Output </translation>
     </message>
     <message>
@@ -613,6 +613,56 @@ No new data have been transferred to the </translation>
         <source>, gesendet </source>
         <comment>5732</comment>
         <translation>, sent </translation>
+    </message>
+    <message>
+        <source>: Endedatensatz fehlt.
+</source>
+        <comment>5740</comment>
+        <translation>: end record missing.
+</translation>
+    </message>
+    <message>
+        <source>: Daten beginnen nicht bei Adresse 0.
+</source>
+        <comment>5741</comment>
+        <translation>: data do not start at address 0.
+</translation>
+    </message>
+    <message>
+        <source>: Keine Daten vor dem Endedatensatz.
+</source>
+        <comment>5742</comment>
+        <translation>: no data before the end record.
+</translation>
+    </message>
+    <message>
+        <source>Firmware zu groß: </source>
+        <comment>5743</comment>
+        <extracomment>A firmware larger than the sensor&apos;s flash: these words, the image&apos;s bytes, 5744, the flash&apos;s bytes, 5745.</extracomment>
+        <translation>Firmware too large: </translation>
+    </message>
+    <message>
+        <source> Bytes, der Flash-Speicher fasst </source>
+        <comment>5744</comment>
+        <translation> bytes, the flash memory holds </translation>
+    </message>
+    <message>
+        <source> Bytes.
+</source>
+        <comment>5745</comment>
+        <translation> bytes.
+</translation>
+    </message>
+    <message>
+        <source> Bytes, Adressen </source>
+        <comment>5746</comment>
+        <extracomment>Under the firmware path, a file that passed its check: the bytes, these words, the address range, &quot;, &quot;, the record count, 5747.</extracomment>
+        <translation> bytes, addresses </translation>
+    </message>
+    <message>
+        <source> Datensätze</source>
+        <comment>5747</comment>
+        <translation> records</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "clock/clock.h"
 #include "firmware/core/revision_text.h"
+#include "session/core/firmware_file.h"
 
 #include <algorithm>
 
@@ -35,9 +36,11 @@ std::uint16_t EnterBootloader(CFlashloader& flashloader, const AdapterSelector& 
     return flashloader.EnterBootloader(0);
 }
 
-Message ProgramResultText(std::uint16_t rc)
+Message ProgramResultText(std::uint16_t rc, std::size_t imageSize, std::uint32_t flashSize)
 {
     switch (rc) {
+    case flash_code::ImageTooLarge:
+        return {Str(5743), Lit(std::to_string(imageSize)), Str(5744), Lit(std::to_string(flashSize)), Str(5745)};
     case flash_code::Ok: return {Str(5310), Product(), Str(5281)};
     case flash_code::NotAcknowledged: return {Str(5330)};
     case flash_code::CrcMismatch: return {Str(5320)};
@@ -60,6 +63,17 @@ std::uint16_t SensorSession::UpdateFirmware(const std::string& hexFile, const Fi
 
     if (connected_)
         End();
+
+    // The file is read and checked whole before the adapter is opened; a file
+    // that fails ends the update here. One that cannot be opened at all is
+    // reported where the programming would begin.
+    const HexCheck file = CheckHexFile(hexFile);
+    if (file.opened && !file.Passed()) {
+        observer.log(FirmwareFileFaultText(file));
+        observer.log({Str(5340)});
+        observer.log({Str(5360)});
+        return flash_code::FileUnreadable;
+    }
 
     std::uint16_t rc = EnterBootloader(flashloader_, adapter_, clock_, observer);
     bool ok = rc == flash_code::Ok;
@@ -91,16 +105,11 @@ std::uint16_t SensorSession::UpdateFirmware(const std::string& hexFile, const Fi
             observer.progress(static_cast<int>(std::min<std::uint64_t>(steps, kPermille)));
             observer.step();
         };
-        rc = flashloader_.ProgramHexFile(hexFile, progress);
+        rc = file.opened ? flashloader_.ProgramImage(file.image.bytes, progress) : flash_code::FileUnreadable;
         clock_.SleepMs(500);
-        // Records after the final block are not read; the file has gone out.
         if (rc == flash_code::Ok)
             observer.progress(kPermille);
-        // A file that failed its check: where and why, before the line of a
-        // file that cannot be opened.
-        if (const HexCheck& check = flashloader_.LastFileCheck(); check.fault != HexFault::None)
-            observer.log({Str(kHexCheckLineTextId), Lit(std::to_string(check.line)), Str(HexFaultTextId(check.fault))});
-        observer.log(ProgramResultText(rc));
+        observer.log(ProgramResultText(rc, file.image.bytes.size(), flashloader_.FlashSize()));
     }
 
     observer.step();

@@ -2,6 +2,8 @@
 // save through zorm42 and back into the window's load.
 #include "cli_fixture.h"
 
+#include <QFile>
+
 #include "session/core/sensor_session.h"
 
 #include <QJsonArray>
@@ -95,6 +97,23 @@ TEST_F(CliTest, FlashShowsTheLogAndItsProgress)
     EXPECT_EQ(json.Last(QStringLiteral("command"))[QStringLiteral("result")].toString(), QStringLiteral("ok"));
 
     EXPECT_EQ(Run({QStringLiteral("flash"), Path(QStringLiteral("none.hex"))}).code, 1);
+}
+
+// A file cut short before its end record is refused before the adapter is
+// opened: its line and the reason, exit code 1, the sensor untouched.
+TEST_F(CliTest, FlashOfAFileThatFailsItsCheckOpensNoAdapter)
+{
+    QFile cut(Path(QStringLiteral("cut.hex")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(":10000000000102030405060708090A0B0C0D0E0F78\n");
+    cut.close();
+    const CliRun run = Run({QStringLiteral("flash"), cut.fileName(), QStringLiteral("--lang"), QStringLiteral("de")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE((run.out + run.err).contains(QStringLiteral("Firmware-Datei ungültig in Zeile 1: Endedatensatz fehlt.")))
+        << (run.out + run.err).toStdString();
+    EXPECT_FALSE((run.out + run.err).contains(QStringLiteral("erfolgreich")));
+    EXPECT_TRUE(device->WriteLog().empty());
+    EXPECT_FALSE(device->ImageComplete());
 }
 
 } // namespace

@@ -162,11 +162,10 @@ TEST_F(FirmwareUpdateTest, RejectedFileNamesLineAndReasonAndSendsNoProgramComman
     const QString bad = QString::fromStdString(files.Write("bad.hex", text));
 
     Build();
-    EXPECT_EQ(Update(bad), kConnected + kRevision + kFlashing +
-                               QStringLiteral("Firmware-Datei ungültig in Zeile 3: Prüfsumme falsch.\n"
-                                              "Datei kann nicht geöffnet werden.\n") + kEnd);
-    for (const auto& chunk : sensor->WriteLog())
-        EXPECT_FALSE(chunk.bytes.size() >= 2 && chunk.bytes[0] == 0xA5 && chunk.bytes[1] == 0x04);
+    // Checked before the adapter is opened: nothing goes out at all.
+    EXPECT_EQ(Update(bad), QStringLiteral("Firmware-Datei ungültig in Zeile 3: Prüfsumme falsch.\n"
+                                          "Datei kann nicht geöffnet werden.\n") + kEnd);
+    EXPECT_TRUE(sensor->WriteLog().empty());
     EXPECT_FALSE(sensor->AdapterOpen());
     EXPECT_EQ(Controls(), kIdle);
 
@@ -254,6 +253,51 @@ TEST_F(FirmwareUpdateTest, ChoosingTheFile)
     form->bFirmChooseClick();
     EXPECT_EQ(form->firmwareFile, chosen);
     EXPECT_EQ(ui().lFirmPath->text(), chosen);  // in full, not shortened
+}
+
+// A chosen file is checked at once, with the update's own check, and the
+// outcome stands under the path: a wrong file is seen before Update is pressed.
+TEST_F(FirmwareUpdateTest, ChosenFileIsCheckedAndTheOutcomeShownUnderThePath)
+{
+    Build();
+    ASSERT_GE(ui().PageControl1->indexOf(ui().tsFirmware), 0);  // Mode=FirmwareDownload
+    EXPECT_EQ(ui().lFirmCheck->text(), QString());
+
+    std::string text = hextest::HexFile(image);
+    const std::size_t third = 2 * (hextest::Record(0, hextest::Bytes(16)).size() + 1);
+    text[third + 41] = text[third + 41] == '0' ? '1' : '0';
+    const struct {
+        QString file;
+        QString note;
+    } cases[] = {
+        {hexPath, QStringLiteral("1024 Bytes, Adressen 0000-03FF, 64 Datensätze")},
+        {QString::fromStdString(files.Write("bad.hex", text)),
+         QStringLiteral("Firmware-Datei ungültig in Zeile 3: Prüfsumme falsch.")},
+        {QString::fromStdString(files.Write("cut.hex", hextest::Record(0, hextest::Bytes(16, 1)) + "\n")),
+         QStringLiteral("Firmware-Datei ungültig in Zeile 1: Endedatensatz fehlt.")},
+        {QString::fromStdString((files.Path() / "gone.hex").string()), QStringLiteral("Datei kann nicht geöffnet werden.")},
+    };
+    for (const auto& c : cases) {
+        dialogs.files.push_back(c.file);
+        form->bFirmChooseClick();
+        EXPECT_EQ(ui().lFirmPath->text(), c.file);
+        EXPECT_EQ(ui().lFirmCheck->text(), c.note);
+    }
+    EXPECT_TRUE(sensor->WriteLog().empty());  // choosing talks to no one
+
+    // A cancelled choice keeps the note; a language switch translates it.
+    dialogs.files.push_back(hexPath);
+    form->bFirmChooseClick();
+    dialogs.files.push_back(QString());
+    form->bFirmChooseClick();
+    EXPECT_EQ(ui().lFirmCheck->text(), QStringLiteral("1024 Bytes, Adressen 0000-03FF, 64 Datensätze"));
+    CLanguageModules::Instance().SetExecutablePath(QStringLiteral(ZORM42_EXE_PATH));
+    form->Deutsch1Click();
+    const QString english = ui().lFirmCheck->text();
+    form->Deutsch2Click();
+    CLanguageModules::Instance().Release();
+    CLanguageModules::Instance().SetExecutablePath(QString());
+    EXPECT_EQ(english, QStringLiteral("1024 bytes, addresses 0000-03FF, 64 records"));
 }
 
 // Clicks, keys and a close request made while the update runs are dropped:

@@ -279,15 +279,47 @@ protected:
     hextest::TempDir dir;
 };
 
-TEST_F(FlashloaderProgram, EndRecordFirstSendsAnEmptyProgramCommand)
+TEST_F(FlashloaderProgram, FilesWithoutAWholeImageFromZeroAreRefusedBeforeTheEraseGoesOut)
 {
-    EXPECT_EQ(Program(hextest::EndRecord() + "\n"), 0);
-    const auto blocks = rig.Blocks();
-    ASSERT_EQ(blocks.size(), 1u);
-    EXPECT_EQ(blocks[0], (Bytes{0xA5, 0x04, 0xA5, 0x80}));
-    EXPECT_TRUE(rig.device->ImageComplete());
-    EXPECT_TRUE(rig.device->ProgrammedImage().empty());
-    ExpectClosingSequence();
+    // Each of these once erased the sensor (A5 04 ... A5 80) and was reported
+    // a success, or programmed data meant for another address from 0.
+    const std::string data = hextest::Record(0, Plain(16, 0));
+    const struct {
+        const char* what;
+        std::string content;
+        HexFault fault;
+    } cases[] = {
+        {"empty file", "", HexFault::NoData},
+        {"only the end record", hextest::EndRecord() + "\n", HexFault::NoData},
+        {"only blank lines", "\n\n\r\n", HexFault::NoData},
+        {"cut before the end record", data + "\n" + hextest::Record(16, Plain(16, 16)) + "\n", HexFault::NoEndRecord},
+        {"data from 0x0100", hextest::Record(0x100, Plain(16, 0)) + "\n" + hextest::EndRecord(), HexFault::NotFromZero},
+        {"zero-length record first", hextest::Record(0x100, {}) + "\n" + data + "\n" + hextest::EndRecord(),
+         HexFault::NotFromZero},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = rig.Chunks().size();
+        EXPECT_EQ(Program(c.content), flash_code::FileUnreadable);
+        EXPECT_EQ(rig.loader.LastFileCheck().fault, c.fault);
+        EXPECT_EQ(rig.Chunks().size(), before) << "nothing sent";
+    }
+    EXPECT_TRUE(rig.Blocks().empty());
+    EXPECT_FALSE(rig.device->ImageComplete());
+    // Nor is an empty image sent when it is handed over directly.
+    EXPECT_EQ(rig.loader.ProgramImage({}), flash_code::FileUnreadable);
+    EXPECT_TRUE(rig.Blocks().empty());
+}
+
+TEST_F(FlashloaderProgram, ImageLargerThanTheReportedFlashIsRefused)
+{
+    std::string part;
+    ASSERT_EQ(rig.loader.ReadBootloaderInfo(part), 0);
+    ASSERT_EQ(rig.loader.FlashSize(), 0x7000u);  // what the simulated bootloader reports
+    EXPECT_EQ(rig.loader.ProgramImage(Plain(0x7001, 0)), flash_code::ImageTooLarge);
+    EXPECT_TRUE(rig.Blocks().empty());
+    EXPECT_EQ(rig.loader.ProgramImage(Plain(0x7000, 0)), 0);
+    EXPECT_EQ(rig.device->ProgrammedImage().size(), 0x7000u);
 }
 
 TEST_F(FlashloaderProgram, FourFullRecordsThenTheEndRecord)
@@ -349,7 +381,7 @@ TEST_F(FlashloaderProgram, RejectedFileSendsNothingOfTheProgramCommand)
         HexFault fault;
         std::uint64_t line;
     } cases[] = {
-        {hextest::EndRecord() + "\n" + good + "\n", HexFault::DataAfterEnd, 2},
+        {good + "\n" + hextest::EndRecord() + "\n" + good + "\n", HexFault::DataAfterEnd, 3},
         {good + "\n" + good.substr(0, good.size() - 2) + "00\n", HexFault::BadChecksum, 2},
         {good + "\n" + hextest::Record(0x40, Plain(16, 0)) + "\n", HexFault::AddressGap, 2},
     };
@@ -367,26 +399,26 @@ TEST_F(FlashloaderProgram, RejectedFileSendsNothingOfTheProgramCommand)
     EXPECT_FALSE(rig.loader.LastFileCheck().opened);
 }
 
-TEST_F(FlashloaderProgram, FileDamagedWhileItIsSentStopsBeforeTheFinalBlock)
+TEST_F(FlashloaderProgram, FileChangedWhileItIsSentChangesNothingSent)
 {
-    const std::string text = hextest::HexFile(Plain(16 * 1024, 0));
+    // The file is read once; cutting it at a record boundary or damaging it
+    // while the blocks go out leaves the image that was checked.
+    const Bytes image = Plain(14 * 1024, 0);
+    const std::string text = hextest::HexFile(image);
     const std::string path = dir.Write("fw.hex", text);
     const std::size_t lineLength = hextest::Record(0, Plain(16, 0)).size() + 1;
-    bool damaged = false;
-    const auto damage = [&](std::uint64_t, std::uint64_t) {
-        if (damaged)
+    bool changed = false;
+    const auto change = [&](std::uint64_t, std::uint64_t) {
+        if (changed)
             return;
-        damaged = true;
-        // A checksum digit of line 900, far beyond what has been read so far.
-        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(static_cast<std::streamoff>(899 * lineLength + 41));
-        f.put(text[899 * lineLength + 41] == '0' ? '1' : '0');
+        changed = true;
+        std::filesystem::resize_file(path, 400 * lineLength);
     };
-    EXPECT_EQ(rig.loader.ProgramHexFile(path, damage), flash_code::FileUnreadable);
-    EXPECT_EQ(rig.loader.LastFileCheck().fault, HexFault::BadChecksum);
-    EXPECT_EQ(rig.loader.LastFileCheck().line, 900u);
-    EXPECT_FALSE(rig.device->ImageComplete());
-    EXPECT_NE(rig.Chunks().back(), (Bytes{0xA5, 0x05}));
+    EXPECT_EQ(rig.loader.ProgramHexFile(path, change), 0);
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(rig.device->ImageComplete());
+    EXPECT_EQ(rig.device->ProgrammedImage(), image);
+    ExpectClosingSequence();
 }
 
 TEST_F(FlashloaderProgram, EscapesOnTheWireAndInTheCrc)
@@ -436,7 +468,7 @@ TEST_F(FlashloaderProgram, SixteenKibImageArrivesByteForByte)
 
     ASSERT_EQ(progress.size(), 16u * 1024 / 64 + 1);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    EXPECT_EQ(progress.back(), std::make_pair(std::uint64_t{text.size()}, std::uint64_t{text.size()}));
+    EXPECT_EQ(progress.back(), std::make_pair(std::uint64_t{image.size()}, std::uint64_t{image.size()}));
 }
 
 TEST_F(FlashloaderProgram, UnacknowledgedBlockStopsTheRunAndClosesTheFile)

@@ -1,10 +1,11 @@
-// The strict check of firmware files and the re-cutting of their data into
-// 16-byte records.
+// The strict check of firmware files and the image they leave.
 #include "firmware/core/hex_file_check.h"
 
 #include "hex_test_files.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using hextest::Bytes;
 using hextest::EndRecord;
@@ -59,8 +60,22 @@ INSTANTIATE_TEST_SUITE_P(Files, HexFileCheckTest, ::testing::Values(
                   Record(0, {0, 0, 1, 2}, 0x03) + "\n" + kEnd, HexFault::None, 0},
     CheckCase{"CRLF and blank lines", "\r\n" + hextest::HexFile(Counting(40), 16, "\r\n\r\n") +
                   "\r\n", HexFault::None, 0},
-    CheckCase{"no end record", kR0 + "\n" + kR1 + "\n", HexFault::None, 0},
-    CheckCase{"empty file", "", HexFault::None, 0},
+    CheckCase{"zero-length data record in the middle", kR0 + "\n" + Record(0x10, {}) + "\n" + kR1 + "\n" + kEnd,
+                  HexFault::None, 0},
+    CheckCase{"no end record (cut at a record boundary)", kR0 + "\n" + kR1 + "\n", HexFault::NoEndRecord, 2},
+    CheckCase{"empty file", "", HexFault::NoData, 1},
+    CheckCase{"only blank lines", "\n\r\n \t\n", HexFault::NoData, 1},
+    CheckCase{"only the end record", "\n" + kEnd + "\n", HexFault::NoData, 2},
+    CheckCase{"only address records and the end", Record(0, {0, 0}, 0x04) + "\n" + kEnd, HexFault::NoData, 2},
+    CheckCase{"data from 0x0100", Record(0x0100, Counting(16)) + "\n" + kEnd, HexFault::NotFromZero, 1},
+    CheckCase{"zero-length data record first, elsewhere", Record(0x0100, {}) + "\n" + Record(0x0100, Counting(16)) +
+                  "\n" + kEnd, HexFault::NotFromZero, 1},
+    CheckCase{"zero-length data record at 0x0100, data from 0", Record(0x0100, {}) + "\n" + kR0 + "\n" + kEnd,
+                  HexFault::NotFromZero, 1},
+    CheckCase{"CR-only line ends, fault in record 4", kR0 + "\r" + kR1 + "\r" + Record(0x20, Counting(16)) + "\r" +
+                  WithChecksum(Record(0x30, Counting(16)), "00") + "\r" + kEnd + "\r", HexFault::BadChecksum, 4},
+    CheckCase{"CR, LF and CR LF mixed, fault in record 5", kR0 + "\r\n" + kR1 + "\n\r" + Record(0x20, {}) + "\r" +
+                  WithChecksum(kEnd, "00"), HexFault::BadChecksum, 5},
     CheckCase{"no colon", kR0 + "\n" + kR1.substr(1) + "\n" + kEnd, HexFault::NoStartColon, 2},
     CheckCase{"semicolon", ";" + kR0.substr(1), HexFault::NoStartColon, 1},
     CheckCase{"letter beyond F", kR0 + "\n" + kR1.substr(0, 20) + "G" + kR1.substr(21), HexFault::BadCharacter, 2},
@@ -76,8 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Files, HexFileCheckTest, ::testing::Values(
     CheckCase{"end record with data", kR0 + "\n" + Record(0, {1}, 0x01), HexFault::UnsupportedType, 2},
     CheckCase{"gap", kR0 + "\n" + Record(0x20, Counting(16)) + "\n" + kEnd, HexFault::AddressGap, 2},
     CheckCase{"same address twice", kR0 + "\n" + kR0 + "\n" + kEnd, HexFault::AddressGap, 2},
-    CheckCase{"descending", kR1 + "\n" + kR0 + "\n" + kEnd, HexFault::AddressGap, 2},
-    CheckCase{"past 64 KiB", Record(0xFFF8, Counting(16)) + "\n" + kEnd, HexFault::AddressGap, 1},
+    CheckCase{"descending", kR0 + "\n" + kR1 + "\n" + kR0 + "\n" + kEnd, HexFault::AddressGap, 3},
+    CheckCase{"overlapping", kR0 + "\n" + Record(0x08, Counting(16)) + "\n" + kEnd, HexFault::AddressGap, 2},
+    CheckCase{"past 64 KiB", hextest::HexFile(Counting(0xFFF8)).substr(0, hextest::HexFile(Counting(0xFFF8)).size() -
+                  kEnd.size() - 1) + Record(0xFFF8, Counting(16)) + "\n" + kEnd, HexFault::AddressGap, 4097},
     CheckCase{"record after the end", kR0 + "\n" + kEnd + "\n\n" + kR1 + "\n", HexFault::DataAfterEnd, 4},
     CheckCase{"a second end record", kR0 + "\n" + kEnd + "\n" + kEnd + "\n", HexFault::DataAfterEnd, 3}));
 
@@ -97,54 +114,41 @@ TEST(HexFileCheck, EveryFaultHasItsOwnText)
     EXPECT_EQ(HexFaultTextId(HexFault::None), 0);
     for (int f = 1; f <= static_cast<int>(HexFault::DataAfterEnd); ++f)
         EXPECT_EQ(HexFaultTextId(static_cast<HexFault>(f)), kHexCheckLineTextId + f);
+    EXPECT_EQ(HexFaultTextId(HexFault::NoEndRecord), 5740);
+    EXPECT_EQ(HexFaultTextId(HexFault::NotFromZero), 5741);
+    EXPECT_EQ(HexFaultTextId(HexFault::NoData), 5742);
 }
 
-// The lengths of the records HexChunks gives, up to and including the 0.
-std::vector<int> ChunkLengths(const std::string& content, Bytes* data = nullptr)
+TEST(HexFileCheck, ThePassedFileHoldsItsWholeImage)
 {
-    hextest::TempDir dir;
-    HexChunks chunks;
-    EXPECT_TRUE(chunks.Open(dir.Write("fw.hex", content)));
-    std::vector<int> lengths;
-    for (int guard = 0; guard < 10000; ++guard) {
-        const HexRecord r = chunks.Next();
-        lengths.push_back(r.length);
-        if (data)
-            data->insert(data->end(), r.data.begin(), r.data.begin() + r.length);
-        if (r.length == 0)
-            break;
-    }
-    return lengths;
-}
-
-TEST(HexChunks, DataGoOutInSixteenByteRecordsWhateverTheFileUses)
-{
+    // Whatever record lengths and address records the file uses, the image is
+    // its data bytes from address 0, and the count is of records with data.
     const Bytes image = hextest::RandomBytes(200, 3);
-    const std::vector<int> expected = {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 8, 0};
+    hextest::TempDir dir;
     for (const std::size_t perRecord : {std::size_t{16}, std::size_t{32}, std::size_t{7}, std::size_t{255}}) {
         SCOPED_TRACE(perRecord);
-        Bytes data;
-        EXPECT_EQ(ChunkLengths(Record(0, {0, 0}, 0x04) + "\n" + hextest::HexFile(image, perRecord), &data), expected);
-        EXPECT_EQ(data, image);
+        const HexCheck check = CheckHexFile(dir.Write("fw.hex", Record(0, {0, 0}, 0x04) + "\n" +
+                                                                    hextest::HexFile(image, perRecord)));
+        ASSERT_TRUE(check.Passed());
+        EXPECT_EQ(check.image.bytes, image);
+        EXPECT_EQ(check.image.records, (image.size() + perRecord - 1) / perRecord);
     }
-    EXPECT_EQ(ChunkLengths(hextest::HexFile(Counting(32))), (std::vector<int>{16, 16, 0}));
-    EXPECT_EQ(ChunkLengths(kEnd), (std::vector<int>{0}));
-    EXPECT_EQ(ChunkLengths(""), (std::vector<int>{0}));
+    // A failed file leaves no image behind.
+    EXPECT_TRUE(CheckHexFile(dir.Write("bad.hex", kR0 + "\n")).image.bytes.empty());
 }
 
-TEST(HexChunks, ReadsNothingAfterTheEndRecord)
+TEST(HexFileCheck, ReadsNothingAfterItHasRead)
 {
-    // A file that fails the check after its end record still gives its data:
-    // the check, not the sending pass, judges what follows.
-    const std::string text = hextest::HexFile(Counting(20));
+    // The image is what the file held when it was read: changing or removing
+    // the file afterwards changes nothing of it.
     hextest::TempDir dir;
-    HexChunks chunks;
-    ASSERT_TRUE(chunks.Open(dir.Write("fw.hex", text + "garbage\n")));
-    EXPECT_EQ(chunks.Next().length, 16);
-    EXPECT_EQ(chunks.Next().length, 4);
-    EXPECT_EQ(chunks.Next().length, 0);
-    EXPECT_EQ(chunks.Fault(), HexFault::None);
-    EXPECT_EQ(chunks.BytesConsumed(), text.size());
+    const Bytes image = Counting(20);
+    const std::string path = dir.Write("fw.hex", hextest::HexFile(image));
+    const HexCheck check = CheckHexFile(path);
+    dir.Write("fw.hex", kR0 + "\n");
+    std::filesystem::remove(path);
+    EXPECT_TRUE(check.Passed());
+    EXPECT_EQ(check.image.bytes, image);
 }
 
 } // namespace

@@ -303,4 +303,63 @@ TEST_F(SessionTest, FirmwareUpdateLogsEveryStepAndEndsTheSession)
     EXPECT_EQ(log, (std::vector<Message>{{Str(5290), Product(), Str(5291)}, {Str(5360)}}));
 }
 
+// A firmware file that fails its check ends the update before the adapter is
+// opened: the line and the reason, nothing sent, the sensor keeps its firmware.
+TEST_F(SessionTest, RefusedFirmwareFileEndsTheUpdateBeforeTheAdapterOpens)
+{
+    hextest::TempDir dir;
+    int opens = 0;
+    auto table = std::make_shared<d2xx::D2xxTable>(*sim::MakeSimulatedTable(device));
+    table->OpenEx = [&opens, inner = table->OpenEx](void* arg, d2xx::DWORD flags, d2xx::FT_HANDLE* h) {
+        ++opens;
+        return inner(arg, flags, h);
+    };
+    SensorSession watched(table, clock);
+    const struct {
+        const char* what;
+        std::string content;
+        Message line;
+    } cases[] = {
+        {"empty", "", {Str(5341), Lit("1"), Str(5742)}},
+        {"only the end record", "\n\n" + hextest::EndRecord() + "\n", {Str(5341), Lit("3"), Str(5742)}},
+        {"cut short", hextest::Record(0, hextest::Bytes(16, 1)) + "\n", {Str(5341), Lit("1"), Str(5740)}},
+        {"from 0x0100", hextest::Record(0x100, hextest::Bytes(16, 1)) + "\n" + hextest::EndRecord(),
+         {Str(5341), Lit("1"), Str(5741)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Message> log;
+        FirmwareObserver observer;
+        observer.log = [&](const Message& m) { log.push_back(m); };
+        EXPECT_EQ(watched.UpdateFirmware(dir.Write("fw.hex", c.content), observer), flash_code::FileUnreadable);
+        EXPECT_EQ(log, (std::vector<Message>{c.line, {Str(5340)}, {Str(5360)}}));
+    }
+    EXPECT_EQ(opens, 0);
+    EXPECT_TRUE(device->WriteLog().empty());
+
+    // A file that cannot be opened keeps its old path: reported where the
+    // programming would begin, after the bootloader was reached.
+    std::vector<Message> log;
+    FirmwareObserver observer;
+    observer.log = [&](const Message& m) { log.push_back(m); };
+    EXPECT_EQ(watched.UpdateFirmware((dir.Path() / "gone.hex").string(), observer), flash_code::FileUnreadable);
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(log[3], (Message{Str(5340)}));
+    EXPECT_TRUE(device->ProgrammedImage().empty());
+}
+
+TEST_F(SessionTest, FirmwareLargerThanTheFlashIsRefusedWithBothSizes)
+{
+    hextest::TempDir dir;
+    const std::string file = dir.Write("fw.hex", hextest::HexFile(hextest::RandomBytes(0x7010, 3)));
+    std::vector<Message> log;
+    FirmwareObserver observer;
+    observer.log = [&](const Message& m) { log.push_back(m); };
+    EXPECT_EQ(session->UpdateFirmware(file, observer), flash_code::ImageTooLarge);
+    ASSERT_EQ(log.size(), 5u);
+    EXPECT_EQ(log[3], (Message{Str(5743), Lit("28688"), Str(5744), Lit("28672"), Str(5745)}));
+    EXPECT_TRUE(device->ProgrammedImage().empty());
+    EXPECT_FALSE(device->ImageComplete());
+}
+
 } // namespace
