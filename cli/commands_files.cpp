@@ -89,9 +89,11 @@ int RunReport(CliContext& ctx)
         return Fail(ctx, read);
     const SettingsReport report = CSettingsReport::Make(ctx.session.Data(), ctx.session.Unit(),
                                                         ctx.session.Decimals(), ctx.env.wallTime());
-    if (!CSettingsReport::WritePdf(report, ctx.options.file)) {
-        ctx.printer.Failure(QString::fromStdString(ResultWord(OutcomeKind::Failed)), kExitDevice,
-                            {CSettingsReport::WriteFailedText(ctx.options.file)});
+    if (QString reason; !CSettingsReport::WritePdf(report, ctx.options.file, &reason)) {
+        QStringList lines{CSettingsReport::WriteFailedText(ctx.options.file)};
+        if (!reason.isEmpty())
+            lines << reason;
+        ctx.printer.Failure(QString::fromStdString(ResultWord(OutcomeKind::Failed)), kExitDevice, lines);
         return kExitDevice;
     }
     ctx.printer.Result(QJsonObject{{QStringLiteral("command"), QStringLiteral("report")},

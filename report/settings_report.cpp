@@ -6,8 +6,10 @@
 #include "session/core/sensor_session.h"
 #include "session/core/sensor_identity.h"
 #include "session/core/switch_block.h"
+#include "shell/core/small_file.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QPageSize>
@@ -99,35 +101,45 @@ QString CSettingsReport::Html(const SettingsReport& r)
     return html;
 }
 
-bool CSettingsReport::WritePdf(const SettingsReport& report, const QString& path)
+bool CSettingsReport::WritePdf(const SettingsReport& report, const QString& path, QString* reason)
 {
-    // QPdfWriter reports no failure of its own: check the file first.
+    // The PDF is made in memory and checked whole; only then does it replace
+    // the file (written beside it, synced, renamed), so a full disk or a kill
+    // leaves the old report as it was.
+    QByteArray pdf;
     {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setResolution(300);
+        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        writer.setTitle(tr("%1 Einstellungsbericht").arg(kProductName));
+        writer.setCreator(QStringLiteral("ZORM42 Configurator ") + report.programVersion);
+
+        QTextDocument document;
+        // Laid out for the writer, so point sizes come out as points on paper.
+        document.documentLayout()->setPaintDevice(&writer);
+        QFont font = document.defaultFont();
+        font.setPointSizeF(11.0);
+        document.setDefaultFont(font);
+        document.setHtml(Html(report));
+        document.setPageSize(QSizeF(writer.width(), writer.height()));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        document.drawContents(&painter);
+        if (!painter.end())
             return false;
     }
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setResolution(300);
-    writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-    writer.setTitle(tr("%1 Einstellungsbericht").arg(kProductName));
-    writer.setCreator(QStringLiteral("ZORM42 Configurator ") + report.programVersion);
-
-    QTextDocument document;
-    // Laid out for the writer, so point sizes come out as points on paper.
-    document.documentLayout()->setPaintDevice(&writer);
-    QFont font = document.defaultFont();
-    font.setPointSizeF(11.0);
-    document.setDefaultFont(font);
-    document.setHtml(Html(report));
-    document.setPageSize(QSizeF(writer.width(), writer.height()));
-    QPainter painter;
-    if (!painter.begin(&writer))
+    if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
         return false;
-    document.drawContents(&painter);
-    painter.end();
-    return QFile(path).size() > 0;
+    std::string why;
+    if (ReplaceFileAtomically(QFile::encodeName(path).toStdString(), pdf.toStdString(), &why))
+        return true;
+    if (reason)
+        *reason = QString::fromLocal8Bit(why.c_str());
+    return false;
 }
 
 QString CSettingsReport::WriteFailedText(const QString& path)

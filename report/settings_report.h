@@ -44,8 +44,9 @@ public:
     // The report as HTML, in the current language.
     static QString Html(const SettingsReport& report);
     // Writes the report as a PDF file (Qt's own PDF writer); false when the
-    // file could not be written.
-    static bool WritePdf(const SettingsReport& report, const QString& path);
+    // file could not be written, the old file then untouched and the
+    // system's reason in `reason` when it has one.
+    static bool WritePdf(const SettingsReport& report, const QString& path, QString* reason = nullptr);
     // What the user is told when WritePdf failed.
     static QString WriteFailedText(const QString& path);
 };

@@ -114,10 +114,10 @@ void TMainForm::Bericht1Click()
     if (read.ok()) {
         const SettingsReport report =
             CSettingsReport::Make(session.Data(), session.Unit(), session.Decimals(), QDateTime::currentDateTime());
-        if (CSettingsReport::WritePdf(report, path))
+        if (QString reason; CSettingsReport::WritePdf(report, path, &reason))
             statusFeedback->ReportSaved(path);
         else
-            ShowError(CSettingsReport::WriteFailedText(path));
+            ShowError(CSettingsReport::WriteFailedText(path) + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason));
     }
     ReleaseAfterExchange();
     UpdateTrendContext();

@@ -185,7 +185,8 @@ BatchSummary ProductionBatch::Run(std::optional<int> count, const BatchHooks& ho
         if (!log_.Append(row)) {
             Outcome failed;
             failed.kind = OutcomeKind::Failed;
-            failed.messages.push_back(Message{Lit("cannot write " + log_.Path())});
+            const std::string why = log_.LastError().empty() ? "" : ": " + log_.LastError();
+            failed.messages.push_back(Message{Lit("cannot write " + log_.Path() + why)});
             summary.stopped = failed;
             session_.End();
             break;

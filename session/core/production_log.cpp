@@ -1,6 +1,10 @@
 #include "session/core/production_log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <fstream>
 
 #ifdef _WIN32
@@ -141,11 +145,31 @@ bool ProductionLog::Append(const ProductionRow& row)
 
 bool ProductionLog::AppendLine(const std::string& line)
 {
-    std::FILE* f = std::fopen(path_.c_str(), "ab");
-    if (f == nullptr)
+    // A row reaches the file whole or not at all: on a short write (a full
+    // disk) the file is cut back to where it ended before.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::exists(path_, ec) ? std::filesystem::file_size(path_, ec) : 0;
+    if (ec) {
+        error_ = ec.message();
         return false;
+    }
+    errno = 0;
+    std::FILE* f = std::fopen(path_.c_str(), "ab");
+    if (f == nullptr) {
+        error_ = std::strerror(errno);
+        return false;
+    }
     const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();
+    int error = written ? 0 : errno;
     const bool synced = FlushToDisk(f);
+    if (!synced && error == 0)
+        error = errno;
     const bool closed = std::fclose(f) == 0;
-    return written && synced && closed;
+    if (!closed && error == 0)
+        error = errno;
+    if (written && synced && closed)
+        return true;
+    error_ = std::strerror(error != 0 ? error : EIO);
+    std::filesystem::resize_file(path_, size, ec);
+    return false;
 }

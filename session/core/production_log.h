@@ -31,15 +31,19 @@ public:
     // Whether a row for this serial is in the log already (a sensor set up
     // twice, or two sensors with the same serial).
     bool Contains(const std::string& serial) const { return serials_.count(serial) != 0; }
-    // Appends the row and forces it to disk; false when that failed.
+    // Appends the row and forces it to disk; false when that failed, and then
+    // nothing of the row stays in the file.
     bool Append(const ProductionRow& row);
 
     const std::string& Path() const { return path_; }
+    // The system's words for the last failed write (a full disk, no access).
+    const std::string& LastError() const { return error_; }
 
 private:
     bool AppendLine(const std::string& line);
 
     std::string path_;
+    std::string error_;
     std::set<std::string> serials_;
 };
 

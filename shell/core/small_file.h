@@ -19,8 +19,10 @@ bool ReadSmallFile(const std::string& path, std::string& out);
 // target replaced. An existing file that is read-only (or not a regular file)
 // is left alone and false returned; so is any other failure. On Linux the
 // file keeps its owner and mode, and temporary files that killed saves left
-// beside it are removed.
-bool ReplaceFileAtomically(const std::string& path, const std::string& text);
+// beside it are removed. The new file is renamed over the old one only after
+// all of it was written (its size checked) and synced; when reason is given,
+// a failure puts the system's words for it there (a full disk, no access).
+bool ReplaceFileAtomically(const std::string& path, const std::string& text, std::string* reason = nullptr);
 
 // Whether this process may create files in the folder.
 bool FolderIsWritable(const std::string& folder);

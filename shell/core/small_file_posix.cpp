@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <filesystem>
 #include <string_view>
@@ -135,13 +136,18 @@ bool ReadSmallFile(const std::string& path, std::string& out)
     return ok;
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& text)
+bool ReplaceFileAtomically(const std::string& path, const std::string& text, std::string* reason)
 {
+    const auto fail = [reason](int error) {
+        if (reason)
+            *reason = std::strerror(error);
+        return false;
+    };
     namespace fs = std::filesystem;
     // Replace the file a link points to, not the link itself.
     fs::path target(path);
     if (!ResolveLinks(target))
-        return false;
+        return fail(ELOOP);
     // rename() would happily replace a file the user made read-only; honour
     // the protection instead. A file without any write permission counts as
     // read-only even for a user whom the system would let write it.
@@ -150,7 +156,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text)
     if (exists
         && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0
             || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
-        return false;
+        return fail(S_ISREG(old.st_mode) ? EACCES : EISDIR);
 
     RemoveStaleTemps(target);
     std::string tmp;
@@ -159,10 +165,10 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text)
         tmp = TempNameBeside(target);
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
-            return false;
+            return fail(errno);
     }
     if (fd < 0)
-        return false;
+        return fail(EEXIST);
 
     bool ok = true;
     if (exists) {
@@ -174,12 +180,23 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text)
         }
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     }
-    ok = ok && WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;
-    if (!ok) {
+    int error = ok ? 0 : errno;
+    // Every byte must have reached the file before it may replace the old
+    // one: a short write on a full disk is caught here, not after the rename.
+    struct stat written {};
+    if (ok && !WriteAll(fd, text))
+        error = errno;
+    else if (ok && (::fstat(fd, &written) != 0 || static_cast<std::size_t>(written.st_size) != text.size()))
+        error = ENOSPC;
+    else if (ok && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(tmp.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(tmp.c_str());
-        return false;
+        return fail(error);
     }
     // Make the rename itself durable; a failure here no longer endangers
     // either the old or the new contents, so it is not reported.

@@ -83,8 +83,10 @@ bool ReadSmallFile(const std::string& path, std::string& out)
     return true;
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& text)
+bool ReplaceFileAtomically(const std::string& path, const std::string& text, std::string* reason)
 {
+    if (reason)
+        *reason = "Windows error " + std::to_string(::GetLastError());
     // A file marked read-only, or a folder of that name, stays untouched.
     const DWORD attributes = ::GetFileAttributesA(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES
@@ -105,8 +107,11 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text)
     bool ok = WriteAll(file.get(), text) && ::FlushFileBuffers(file.get());
     ok = file.Close() && ok;
     ok = ok && ::MoveFileExA(tmp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok)
+    if (!ok) {
+        if (reason)
+            *reason = "Windows error " + std::to_string(::GetLastError());
         ::DeleteFileA(tmp.c_str());
+    }
     return ok;
 }
 

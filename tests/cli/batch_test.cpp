@@ -6,6 +6,10 @@
 #include "session/core/production_log.h"
 #include "session/core/sensor_session.h"
 #include "sim/production_line.h"
+#include "tests/core/file_size_limit.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include <QFile>
 
@@ -120,6 +124,30 @@ TEST_F(BatchTest, ALogThatCannotBeWrittenStopsBeforeTheFirstSensor)
                             Path(QStringLiteral("missing/line.csv"))});
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(device->VersionProbes(), 0);
+}
+
+// The disk fills up during the first sensor's row: the log keeps no piece of
+// it, and the run stops at once with the reason.
+TEST_F(BatchTest, ARowThatDoesNotFitStopsTheRunAndLeavesNoPieceOfIt)
+{
+#ifndef _WIN32
+    const QString log = Path(QStringLiteral("line.csv"));
+    CliRun run;
+    {
+        // Room for the header and a few fields of the row.
+        const FileSizeLimit fullDisk(200);
+        run = Run(Batch(QStringLiteral("--count 3")));
+    }
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write ") + log + QStringLiteral(": ") +
+                                 QString::fromLocal8Bit(std::strerror(EFBIG)))) << run.err.toStdString();
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_EQ(text.count('\n'), 1) << text.toStdString();  // the header alone
+    EXPECT_TRUE(text.startsWith("time,serial,"));
+    EXPECT_TRUE(text.endsWith("message\n"));
+#endif
 }
 
 } // namespace

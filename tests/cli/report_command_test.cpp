@@ -2,7 +2,15 @@
 // back through the PDF's text.
 #include "cli_fixture.h"
 
+#include "tests/core/file_size_limit.h"
 #include "tests/pdf_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -29,6 +37,37 @@ TEST_F(CliTest, ReportThatCannotBeWrittenIsADeviceSideFailure)
              QStringLiteral("de")});
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("Der Bericht konnte nicht gespeichert werden"))) << run.err.toStdString();
+}
+
+// A disk that fills up while the report is written: the old report stays as
+// it was, nothing half-written is left beside it, and the run fails with the
+// reason.
+TEST_F(CliTest, ReportOnAFullDiskLeavesTheOldReportAndFails)
+{
+#ifndef _WIN32
+    const QString pdf = Path(QStringLiteral("bericht.pdf"));
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old report");
+    }
+    CliRun run;
+    {
+        const FileSizeLimit fullDisk(4096);
+        run = Run({QStringLiteral("report"), pdf, QStringLiteral("--lang"), QStringLiteral("de")});
+    }
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Der Bericht konnte nicht gespeichert werden"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << run.err.toStdString();
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the old report"));
+    EXPECT_TRUE(QDir(QFileInfo(pdf).path()).entryList({QStringLiteral(".bericht.pdf.tmp*")}, QDir::Files | QDir::Hidden).isEmpty());
+
+    // With room again the report replaces it.
+    EXPECT_EQ(Run({QStringLiteral("report"), pdf, QStringLiteral("--lang"), QStringLiteral("de")}).code, 0);
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("ZORM42 Einstellungsbericht")));
+#endif
 }
 
 } // namespace

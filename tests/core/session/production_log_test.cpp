@@ -2,6 +2,8 @@
 // remembered across runs, a cut-off row not spoiling the next one.
 #include "session/core/production_log.h"
 
+#include "tests/core/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,6 +119,32 @@ TEST_F(LogFile, AFolderThatCannotHoldTheLogIsReported)
     ProductionLog log;
     EXPECT_FALSE(log.Open((dir / "missing" / "line.csv").string()));
     EXPECT_FALSE(log.Append(Row("12.345678.9ABC", "ok")));
+}
+
+TEST_F(LogFile, ARowThatDoesNotFitIsNotLeftHalfWritten)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "no file size limit to stand in for a full disk";
+#else
+    ProductionLog log;
+    ASSERT_TRUE(log.Open(path.string()));
+    ASSERT_TRUE(log.Append(Row("12.345678.9ABA", "ok")));
+    const std::string before = ReadAll(path);
+    {
+        // Room for a piece of the next row only.
+        const FileSizeLimit fullDisk(before.size() + 40);
+        EXPECT_FALSE(log.Append(Row("12.345678.9ABB", "ok")));
+    }
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_FALSE(log.LastError().empty());
+    EXPECT_FALSE(log.Contains("12.345678.9ABB"));
+    // With room again the next row follows on a line of its own.
+    ASSERT_TRUE(log.Append(Row("12.345678.9ABC", "ok")));
+    const std::string after = ReadAll(path);
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    EXPECT_EQ(after.substr(before.size(), 20), "2026-12-12T21:00:00,");
+    EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 3);
+#endif
 }
 
 } // namespace
