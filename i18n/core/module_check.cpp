@@ -127,23 +127,25 @@ bool IsSoundLanguageModule(const std::uint8_t* data, std::size_t size)
     if (data == nullptr || size < kMagic.size() || std::memcmp(data, kMagic.data(), kMagic.size()) != 0)
         return false;
 
-    // The blocks must fill the file exactly; of a repeated block the last
-    // one counts, as it does for Qt.
+    // The blocks are walked exactly as Qt's loader walks them, so the check
+    // judges the very blocks Qt will use: Qt reads a block header only while
+    // more than five bytes are left, stops for good at a block without a tag
+    // or a length (whatever follows is never read), refuses a block longer
+    // than the rest of the file, and of a repeated block uses the last one.
     Block hashes, messages, contexts;
     std::size_t at = kMagic.size();
-    while (at < size) {
-        if (size - at < 5)
-            return false;
+    while (size - at > 5) {
         const std::uint8_t tag = data[at];
         const std::uint32_t length = Read32(data + at + 1);
         at += 5;
+        if (tag == 0 || length == 0) {
+            at = size;  // the rest is not read
+            break;
+        }
         if (size - at < length)
             return false;
         const Block block{data + at, length};
         at += length;
-        // Qt passes over blocks without a tag or a length; so does the check.
-        if (tag == 0 || length == 0)
-            continue;
         if (tag == kHashes)
             hashes = block;
         else if (tag == kMessages)
@@ -153,6 +155,10 @@ bool IsSoundLanguageModule(const std::uint8_t* data, std::size_t size)
         else if (tag == kDependencies)
             return false;
     }
+    // Up to five bytes Qt leaves unread: a cut-off header, unless they form
+    // an empty block.
+    if (at < size && !(size - at == 5 && (data[at] == 0 || Read32(data + at + 1) == 0)))
+        return false;
     // A module without texts is a damaged one (or not a module at all).
     if (hashes.size == 0 || messages.size == 0)
         return false;

@@ -403,6 +403,41 @@ TEST_F(LanguageSwitchTest, DamagedModuleIsTreatedAsMissing)
     EXPECT_EQ(MessageAfterBadInput(), "Fehler: abc ist kein numerischer Wert.");
 }
 
+// Qt's loader stops at a block without a tag or a length and keeps the
+// blocks it found before. A module whose first hash table points outside the
+// messages, followed by such a block and then a sound hash table, once passed
+// the check (which read on to the sound table) and crashed at the first text.
+TEST_F(LanguageSwitchTest, ModuleWhoseBadBlocksQtUsesIsTreatedAsMissing)
+{
+    const QByteArray english = EnglishModule();
+    QByteArray hashes;
+    QByteArray rest;
+    for (qsizetype at = 16; at + 5 <= english.size();) {
+        const auto length = static_cast<qsizetype>(qFromBigEndian<quint32>(english.constData() + at + 1));
+        if (english[at] == char(0x42))
+            hashes = english.mid(at, 5 + length);
+        else
+            rest += english.mid(at, 5 + length);
+        at += 5 + length;
+    }
+    ASSERT_GT(hashes.size(), 13);
+    QByteArray bad = hashes;
+    for (qsizetype at = 5 + 4; at + 4 <= bad.size(); at += 8)
+        qToBigEndian<quint32>(0xFFFFFFF0u, bad.data() + at);
+    const QByteArray crafted = english.left(16) + bad + rest + QByteArray(5, '\0') + hashes;
+    ASSERT_FALSE(Sound(crafted, crafted.size()));
+
+    QFile file(ExecutablePath() + QStringLiteral(".ENG"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(crafted);
+    file.close();
+    BuildWithAbout();
+    form->Deutsch1Click();
+    EXPECT_EQ(CLanguageModules::Instance().Current(), nullptr);
+    EXPECT_EQ(Captions(), kGermanCaptions);
+    EXPECT_EQ(MessageAfterBadInput(), "Fehler: abc ist kein numerischer Wert.");
+}
+
 TEST(LanguageModuleCheck, TruncatedOrChangedBuiltModule)
 {
     const QByteArray module = EnglishModule();

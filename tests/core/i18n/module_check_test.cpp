@@ -97,6 +97,18 @@ TEST(LanguageModuleCheck, StructureFaults)
         {"contexts: one slot, one name", good + Item(0x2F, {0, 1, 0, 1, 0, 0, 3, 'a', 'b', 'c', 0}), true},
         {"contexts: list past the block", good + Item(0x2F, {0, 1, 0, 9, 0, 0}), false},
         {"contexts: name past the block", good + Item(0x2F, {0, 1, 0, 1, 0, 0, 9, 'a'}), false},
+        // Qt stops at a block without a tag or a length and uses what it
+        // found before; so must the check.
+        {"bad hash table, an empty block, a good hash table",
+         kMagic + Item(0x42, Hashes({0xFFFFFFF0u})) + Item(0x69, kMessage) + Item(0x00, {}) +
+             Item(0x42, Hashes({0})), false},
+        {"bad hash table, a block of length 0, a good hash table",
+         kMagic + Item(0x42, Hashes({0xFFFFFFF0u})) + Item(0x69, kMessage) + Item(0x42, {}) +
+             Item(0x42, Hashes({0})), false},
+        {"good module, an empty block, garbage Qt never reads", good + Item(0x00, {}) + Bytes{0xFF, 1, 2, 3, 4, 5, 6},
+         true},
+        {"texts only after an empty block", kMagic + Item(0x00, {}) + Item(0x42, Hashes({0})) + Item(0x69, kMessage),
+         false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Sound(c.module), c.sound) << c.what;
