@@ -38,14 +38,18 @@ std::string OneLine(const std::string& s)
     return r;
 }
 
+// Blanks around names and comments; a carriage return among trailing tabs
+// counts as one (a save would drop it before the line feed).
 std::string_view Trim(std::string_view s)
 {
-    const auto first = s.find_first_not_of(" \t");
+    const auto first = s.find_first_not_of(" \t\r");
     if (first == std::string_view::npos)
         return {};
-    const auto last = s.find_last_not_of(" \t");
+    const auto last = s.find_last_not_of(" \t\r");
     return s.substr(first, last - first + 1);
 }
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Our own reading of the text: SimpleIni's loader trims the blanks around a
 // value, but values are compared exactly here (" bar" is not "bar"). Names
@@ -55,7 +59,7 @@ std::string_view Trim(std::string_view s)
 void ParseInto(const std::string& data, CSimpleIniA& ini)
 {
     std::string_view text(data);
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+    if (text.substr(0, 3) == kByteOrderMark)
         text.remove_prefix(3); // UTF-8 byte order mark
     std::string section;
     std::string comment;
@@ -94,7 +98,12 @@ void ParseInto(const std::string& data, CSimpleIniA& ini)
         const auto eq = line.find('=');
         if (eq == std::string_view::npos)
             continue;
-        const std::string key(Trim(line.substr(0, eq)));
+        // A name never starts with a byte order mark: saved at the top of a
+        // file it would come back as the file's own mark.
+        std::string_view name = Trim(line.substr(0, eq));
+        while (name.substr(0, 3) == kByteOrderMark)
+            name = Trim(name.substr(3));
+        const std::string key(name);
         if (key.empty())
             continue;
         const std::string value(line.substr(eq + 1));

@@ -314,6 +314,13 @@ TEST_F(IniStoreTest, ASavedFileSavesAgainUnchanged)
         "; comment\n[CFWFile?=rmload\n[] \n\n\n=\n v\r\n",
         "; above the keys before any section\n[]\nk=1\n[S]\nk=2\n",
         "[S]\n; trailing comment\n",
+        // A key that is only a byte order mark: saved first in the file, it
+        // came back as the file's own mark and was lost.
+        "x\n\xEF\xBB\xBF=v\n[S]\nk=1\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF=v\n",
+        // A comment line ending in tabs around a carriage return.
+        "[S]\n; c\t\r\t\nk=1\n",
+        "\t#\t\r\n[S]\r\n;\t\r\t\r\nk=1\r\n",
     };
     for (const char* text : files) {
         Write(dir / "in.ini", text);
