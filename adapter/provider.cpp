@@ -25,6 +25,9 @@ AdapterProvider SelectAdapterProvider(AdapterChoice choice, IClock& clock, const
     AdapterProvider provider;
     if (choice == AdapterChoice::Simulator) {
         auto dev = std::make_shared<sim::SimZorm42>(clock);
+        // Nothing in the program reads what was written to the simulator; a
+        // window left connected for hours must not collect it.
+        dev->LimitWriteLog(1000);
         provider.table = sim::MakeSimulatedTable(dev);
         provider.simulator = std::move(dev);
         return provider;

@@ -274,10 +274,11 @@ FT_STATUS SimZorm42::Write(FT_HANDLE h, const void* buffer, DWORD toWrite, DWORD
 
     if (p->sensorAttached) {
         // A demonstration may run for days: keep the recent part of the log.
-        constexpr std::size_t kMaxLogChunks = 100'000;
-        if (writeLog_.size() >= kMaxLogChunks)
-            writeLog_.erase(writeLog_.begin(), writeLog_.begin() + kMaxLogChunks / 2);
-        writeLog_.push_back(WrittenChunk{bytes, w.line, now});
+        if (writeLog_.size() >= writeLogLimit_)
+            writeLog_.erase(writeLog_.begin(),
+                            writeLog_.begin() + static_cast<std::ptrdiff_t>(writeLog_.size() - writeLogLimit_ / 2));
+        if (writeLogLimit_ > 0)
+            writeLog_.push_back(WrittenChunk{bytes, w.line, now});
         if (bytes.size() == 2 && bytes[0] == 0x24 && bytes[1] == 0xDC)
             ++versionProbes_;
     }

@@ -140,9 +140,12 @@ public:
     std::uint8_t OutputStatesNow();         // the "C" state byte
 
     // --- Inspection ----------------------------------------------------------
-    // Writes to the sensor's adapter (the most recent 50,000 at least).
+    // Writes to the sensor's adapter (the most recent half of the limit at
+    // least; 100,000 unless limited).
     const std::vector<WrittenChunk>& WriteLog() const { return writeLog_; }
     void ClearWriteLog() { writeLog_.clear(); }
+    // A simulator that serves the program for hours keeps only this many.
+    void LimitWriteLog(std::size_t chunks) { writeLogLimit_ = chunks; }
     int VersionProbes() const { return versionProbes_; }          // "$" requests written
     int AnsweredVersionProbes() const;                            // ... and answered
     std::uint8_t LastBitMask() const { return lastBitMask_; }
@@ -204,6 +207,7 @@ private:
     std::vector<std::string> listed_;           // the last CreateDeviceInfoList
 
     std::vector<WrittenChunk> writeLog_;
+    std::size_t writeLogLimit_ = 100'000;
     int versionProbes_ = 0;
     std::uint8_t lastBitMask_ = 0;
     std::uint8_t lastBitMode_ = 0;
