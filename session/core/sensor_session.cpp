@@ -8,6 +8,10 @@
 #include "session/core/switch_block.h"
 #include "shell/core/program_settings.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 namespace {
 
 Outcome Fail(std::uint16_t code, Message message, OutcomeKind kind = OutcomeKind::Failed)
@@ -96,6 +100,43 @@ WriteFields SensorSession::FieldsOf(OutputIndex o) const
     return f;
 }
 
+WriteFields SensorSession::ExactFieldsOf(OutputIndex o) const
+{
+    const SwitchSettings& s = Settings(o);
+    WriteFields f = FieldsOf(o);
+    f.setpoint = s.switchPoint == kNoPoint ? std::string() : ExactNumberText(s.switchPoint);
+    f.resetpoint = s.resetPoint == kNoPoint ? std::string() : ExactNumberText(s.resetPoint);
+    // A delay above 65000 ms is a value too, which the checks then refuse.
+    f.setDelay = s.switchDelay == kNoDelay ? std::string() : std::to_string(s.switchDelay);
+    f.resetDelay = s.resetDelay == kNoDelay ? std::string() : std::to_string(s.resetDelay);
+    return f;
+}
+
+std::string SensorSession::CountPrecisionText(double point) const
+{
+    if (point == kNoPoint)
+        return std::string();
+    const int span = static_cast<int>(data_.rawMax) - static_cast<int>(data_.rawMin);
+    const double step = span != 0 ? std::fabs((data_.rangeMax - data_.rangeMin) / span) : 0.0;
+    int decimals = decimals_;
+    if (step > 0.0 && std::isfinite(step))
+        decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), decimals_, 6);
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, point, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return PointText(point);
+    std::string text(buf, end);
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos) {
+        const std::size_t keep = dot + 1 + static_cast<std::size_t>(decimals_);
+        while (text.size() > keep && text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
 // --- Live status --------------------------------------------------------------
 
 LiveOutcome SensorSession::ReadLive()
@@ -178,7 +219,7 @@ std::uint16_t SensorSession::WriteImage(OutputIndex o)
     return rc;
 }
 
-Outcome SensorSession::WriteOutput(OutputIndex o, const WriteFields& fields)
+Outcome SensorSession::CheckOutput(OutputIndex o, const WriteFields& fields, CheckedWrite& checked)
 {
     Outcome out = CheckFieldsFilled(fields);
     if (!out.ok())
@@ -200,14 +241,25 @@ Outcome SensorSession::WriteOutput(OutputIndex o, const WriteFields& fields)
         out.kind = OutcomeKind::Refused;
         for (const WriteMessage& m : check.messages)
             out.messages.push_back(WriteMessageText(m));
+        if (check.refused)
+            out.details.push_back(RefusedValueText(*check.refused, o, IsWindowMode(ctx.storedMode), decimals_,
+                                                   std::string(UnitName(unit_))));
         return out;
     }
+    checked.output = o;
+    checked.accepted = check.accepted;
+    checked.counts = data_.rawSettings[o.Slot()];
+    ::SettingsToRaw(check.accepted, data_.rangeMin, data_.rangeMax, data_.rawMin, data_.rawMax, checked.counts);
+    return out;
+}
 
+Outcome SensorSession::SendOutput(const CheckedWrite& checked)
+{
+    const OutputIndex o = checked.output;
     // Held before the write, so the values stay even if it fails.
-    Settings(o) = check.accepted;
-    RawSwitchSettings& image = data_.rawSettings[o.Slot()];
-    ::SettingsToRaw(check.accepted, data_.rangeMin, data_.rangeMax, data_.rawMin, data_.rawMax, image);
-    const RawSwitchSettings sent = image;
+    Settings(o) = checked.accepted;
+    data_.rawSettings[o.Slot()] = checked.counts;
+    const RawSwitchSettings& sent = checked.counts;
 
     const std::uint16_t written = comDs_.WriteSwitchSettings(static_cast<int>(o.Slot()), sent.mode, sent.switchPoint,
                                                              sent.resetPoint, sent.switchDelay, sent.resetDelay);
@@ -230,7 +282,16 @@ Outcome SensorSession::WriteOutput(OutputIndex o, const WriteFields& fields)
         return Fail(rc, WriteMessageText({WriteMessageId::WriteFailed, {}, false}));
     if (const std::uint16_t rc = comDs_.UpdateChecksum(0))
         return Fail(rc, WriteMessageText({WriteMessageId::ChecksumFailed, {}, false}));
-    return out;
+    return {};
+}
+
+Outcome SensorSession::WriteOutput(OutputIndex o, const WriteFields& fields)
+{
+    CheckedWrite checked;
+    const Outcome out = CheckOutput(o, fields, checked);
+    if (!out.ok())
+        return out;
+    return SendOutput(checked);
 }
 
 Outcome SensorSession::FactoryReset(OutputIndex o)
@@ -289,12 +350,29 @@ std::vector<Message> SensorSession::ChangeUnit(PressureUnit to, OutputIndex show
 
 // --- Presets ----------------------------------------------------------------------
 
-Outcome SensorSession::LoadPreset(const std::string& path, const std::string& decimalSeparator)
+Outcome SensorSession::LoadPreset(const std::string& path, const std::string& decimalSeparator,
+                                  std::vector<PresetValueProblem>* problems)
 {
-    OutputPair loaded = settings_;
-    if (!::LoadPreset(path, decimalSeparator, unit_, loaded))
-        return Fail(0, {Str(5620)});
-    settings_ = loaded;
+    PresetContents contents = ReadPreset(path, decimalSeparator, unit_);
+    if (contents.error != PresetFileError::None) {
+        Outcome refused = Fail(0, {Str(5620)});
+        switch (contents.error) {
+        case PresetFileError::Missing:
+            refused.details.push_back({Str(5767), Lit(path)});
+            break;
+        case PresetFileError::Unreadable:
+            refused.details.push_back({Str(5768), Lit(path)});
+            break;
+        case PresetFileError::NoUnit:
+        case PresetFileError::None:
+            refused.details.push_back({Lit(path), Str(5769)});
+            break;
+        }
+        return refused;
+    }
+    settings_ = contents.outputs;
+    if (problems)
+        *problems = std::move(contents.problems);
     return {};
 }
 
