@@ -12,6 +12,14 @@
 
 namespace {
 
+QString ValuesLine(const std::vector<std::string>& values)
+{
+    QStringList parts;
+    for (const std::string& v : values)
+        parts << (v.empty() ? QStringLiteral("-") : QString::fromStdString(v));
+    return parts.join(QLatin1Char(' '));
+}
+
 // A bar of 40 characters and the percentage, redrawn in place.
 QString ProgressBar(int permille)
 {
@@ -173,14 +181,14 @@ int RunBatch(CliContext& ctx)
         QStringList lines{serial + QStringLiteral("  ") + QString::fromStdString(row.result)};
         lines << Texts(outcome.messages) << Texts(outcome.details);
         QJsonObject object{{QStringLiteral("time"), QString::fromStdString(row.time)},
-                                   {QStringLiteral("serial"), serial},
-                                   {QStringLiteral("type"), QString::fromStdString(row.type)},
-                                   {QStringLiteral("firmware"), QString::fromStdString(row.firmware)},
-                                   {QStringLiteral("result"), QString::fromStdString(row.result)},
-                                   {QStringLiteral("exit"), ExitCodeOf(outcome.kind)},
-                                   {QStringLiteral("duplicate"), duplicate},
-                                   {QStringLiteral("unit"), QString::fromStdString(row.unit)},
-                                   {QStringLiteral("outputs"), OutputsJson(row.values)}};
+                           {QStringLiteral("serial"), serial},
+                           {QStringLiteral("type"), QString::fromStdString(row.type)},
+                           {QStringLiteral("firmware"), QString::fromStdString(row.firmware)},
+                           {QStringLiteral("result"), QString::fromStdString(row.result)},
+                           {QStringLiteral("exit"), ExitCodeOf(outcome.kind)},
+                           {QStringLiteral("duplicate"), duplicate},
+                           {QStringLiteral("unit"), QString::fromStdString(row.unit)},
+                           {QStringLiteral("outputs"), OutputsJson(row.values)}};
         if (!outcome.ok())
             object.insert(QStringLiteral("messages"),
                           QJsonArray::fromStringList(Texts(outcome.messages) + Texts(outcome.details)));
@@ -193,14 +201,14 @@ int RunBatch(CliContext& ctx)
         Fail(ctx, *summary.stopped);
     const OutcomeKind end = summary.stopped ? summary.stopped->kind : summary.worst;
     const QString counts = QStringLiteral("ok: %1, failed: %2").arg(summary.ok).arg(summary.failed);
-    printer.Result(QJsonObject{{QStringLiteral("summary"), true},
-                               {QStringLiteral("result"), QString::fromStdString(ResultWord(end))},
-                               {QStringLiteral("exit"), ExitCodeOf(end)},
-                               {QStringLiteral("ok"), summary.ok},
-                               {QStringLiteral("failed"), summary.failed},
-                               {QStringLiteral("interrupted"), summary.interrupted},
-                               {QStringLiteral("messages"),
-                                end == OutcomeKind::Done ? QJsonArray() : QJsonArray{counts}}},
-                   {counts});
+    QJsonObject total{{QStringLiteral("summary"), true},
+                      {QStringLiteral("result"), QString::fromStdString(ResultWord(end))},
+                      {QStringLiteral("exit"), ExitCodeOf(end)},
+                      {QStringLiteral("ok"), summary.ok},
+                      {QStringLiteral("failed"), summary.failed},
+                      {QStringLiteral("interrupted"), summary.interrupted}};
+    if (end != OutcomeKind::Done)
+        total.insert(QStringLiteral("messages"), QJsonArray{counts});
+    printer.Result(total, {counts});
     return ExitCodeOf(end);
 }

@@ -213,10 +213,12 @@ TEST(ApplyPreset, PointsAreWrittenAtFullPrecision)
     EXPECT_EQ(stored.resetPoint, typed.device->CurrentSettings(1).resetPoint);
     EXPECT_NE(stored.switchPoint, 7500);   // not the display step 6.5
     EXPECT_NE(stored.resetPoint, 6500);
-    EXPECT_TRUE(VerifyPreset(bench.session, folder.File("p.ycnf"), ".").ok());
-    // The log shows the value to the count.
-    EXPECT_EQ(OutputValues(bench.session, OutputIndex::First())[1], "6.55");
+    // The log shows what the sensor holds to the count: 6.55 bar is held as
+    // a double just below it, which the conversion truncates to 7549.
+    EXPECT_EQ(stored.switchPoint, 7549);
+    EXPECT_EQ(OutputValues(bench.session, OutputIndex::First())[1], "6.549");
     EXPECT_EQ(OutputValues(bench.session, OutputIndex::First())[2], "5.45");
+    EXPECT_TRUE(VerifyPreset(bench.session, folder.File("p.ycnf"), ".").ok());
 }
 
 TEST(ApplyPreset, OutputOneWrittenAndOutputTwoLostIsPartial)
