@@ -498,7 +498,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>{5650}</source>
         <comment>5650</comment>
-        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: "ZORM42 automatisch auslesen"). Translate the marker with the words, e.g. "Read " in English.</extracomment>
+        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: &quot;ZORM42 automatisch auslesen&quot;). Translate the marker with the words, e.g. &quot;Read &quot; in English.</extracomment>
         <translation>{5650}</translation>
     </message>
     <message>
@@ -519,7 +519,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>Hergestellt von </source>
         <comment>6010</comment>
-        <extracomment>Leading words of the maker's notice in the About dialog; the maker's name follows.</extracomment>
+        <extracomment>Leading words of the maker&apos;s notice in the About dialog; the maker&apos;s name follows.</extracomment>
         <translation>Hergestellt von </translation>
     </message>
     <message>
@@ -529,10 +529,10 @@ Es wurden keine neuen Daten vom </translation>
         <translation>Firmware-Datei ungültig in Zeile </translation>
     </message>
     <message>
-        <source>: Datensatz beginnt nicht mit ":".
+        <source>: Datensatz beginnt nicht mit &quot;:&quot;.
 </source>
         <comment>5342</comment>
-        <translation>: Datensatz beginnt nicht mit ":".
+        <translation>: Datensatz beginnt nicht mit &quot;:&quot;.
 </translation>
     </message>
     <message>
@@ -601,7 +601,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>Schaltausgang </source>
         <comment>5730</comment>
-        <extracomment>An output named in a message of the command line: these words, then the output's number. After a read-back that differs from what was written: 5730, the number, 5731, the counts read, 5732, the counts sent.</extracomment>
+        <extracomment>An output named in a message of the command line: these words, then the output&apos;s number. After a read-back that differs from what was written: 5730, the number, 5731, the counts read, 5732, the counts sent.</extracomment>
         <translation>Schaltausgang </translation>
     </message>
     <message>
@@ -617,7 +617,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>; zulässig: </source>
         <comment>5760</comment>
-        <extracomment>The permitted range after a refused value: "Schaltausgang 2, Schaltpunkt: 12 bar", 5760, the lower limit, 5761, the upper limit.</extracomment>
+        <extracomment>The permitted range after a refused value: &quot;Schaltausgang 2, Schaltpunkt: 12 bar&quot;, 5760, the lower limit, 5761, the upper limit.</extracomment>
         <translation>; zulässig: </translation>
     </message>
     <message>
@@ -638,7 +638,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source> hält die Werte des Presets; Schreiben von Schaltausgang </source>
         <comment>5765</comment>
-        <extracomment>A preset written to output 1 only: 5730, "1", these words, "2", 5766.</extracomment>
+        <extracomment>A preset written to output 1 only: 5730, &quot;1&quot;, these words, &quot;2&quot;, 5766.</extracomment>
         <translation> hält die Werte des Presets; Schreiben von Schaltausgang </translation>
     </message>
     <message>
@@ -649,31 +649,31 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>Datei nicht gefunden: </source>
         <comment>5767</comment>
-        <extracomment>These words, then the file's name.</extracomment>
+        <extracomment>These words, then the file&apos;s name.</extracomment>
         <translation>Datei nicht gefunden: </translation>
     </message>
     <message>
         <source>Datei kann nicht gelesen werden: </source>
         <comment>5768</comment>
-        <extracomment>These words, then the file's name.</extracomment>
+        <extracomment>These words, then the file&apos;s name.</extracomment>
         <translation>Datei kann nicht gelesen werden: </translation>
     </message>
     <message>
-        <source>: PressureUnit ist weder "bar" noch "psi".</source>
+        <source>: PressureUnit ist weder &quot;bar&quot; noch &quot;psi&quot;.</source>
         <comment>5769</comment>
-        <extracomment>The file's name, then these words. PressureUnit, bar and psi are words of the file: keep them.</extracomment>
-        <translation>: PressureUnit ist weder "bar" noch "psi".</translation>
+        <extracomment>The file&apos;s name, then these words. PressureUnit, bar and psi are words of the file: keep them.</extracomment>
+        <translation>: PressureUnit ist weder &quot;bar&quot; noch &quot;psi&quot;.</translation>
     </message>
     <message>
         <source> ist keine der Schaltfunktionen </source>
         <comment>5771</comment>
-        <extracomment>A preset value: SwitchMode1: "text", these words, then the four words of the file.</extracomment>
+        <extracomment>A preset value: SwitchMode1: &quot;text&quot;, these words, then the four words of the file.</extracomment>
         <translation> ist keine der Schaltfunktionen </translation>
     </message>
     <message>
         <source> liegt außerhalb des zulässigen Bereichs</source>
         <comment>5772</comment>
-        <extracomment>A preset value: dS1: "text", these words, then 5760 and the range.</extracomment>
+        <extracomment>A preset value: dS1: &quot;text&quot;, these words, then 5760 and the range.</extracomment>
         <translation> liegt außerhalb des zulässigen Bereichs</translation>
     </message>
     <message>
@@ -685,13 +685,13 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>: Werte abgelehnt, es wurde nichts geschrieben.</source>
         <comment>5774</comment>
-        <extracomment>5730, the output's number, then these words.</extracomment>
+        <extracomment>5730, the output&apos;s number, then these words.</extracomment>
         <translation>: Werte abgelehnt, es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source> weicht vom Preset ab.</source>
         <comment>5775</comment>
-        <extracomment>5730, the output's number, then these words.</extracomment>
+        <extracomment>5730, the output&apos;s number, then these words.</extracomment>
         <translation> weicht vom Preset ab.</translation>
     </message>
     <message>

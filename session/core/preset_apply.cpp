@@ -31,6 +31,15 @@ Outcome Refusal(std::vector<Message> messages)
     return o;
 }
 
+// "Hysterese_NO, Hysterese_NC, Window_NO, Window_NC"
+std::string ModeWordList()
+{
+    std::string words;
+    for (std::uint8_t m = 0; m < 4; ++m)
+        words += (m == 0 ? "" : ", ") + PresetModeWord(m);
+    return words;
+}
+
 // A value in the file that cannot be read, named by key and text.
 Message ProblemText(const PresetValueProblem& p)
 {
@@ -39,7 +48,7 @@ Message ProblemText(const PresetValueProblem& p)
     case PresetValueProblem::Kind::NotANumber:
         return {quoted, Str(5541)};
     case PresetValueProblem::Kind::NotAModeWord:
-        return {quoted, Str(5771), Lit("Hysterese_NO, Hysterese_NC, Window_NO, Window_NC.")};
+        return {quoted, Str(5771), Lit(ModeWordList() + ".")};
     case PresetValueProblem::Kind::OutOfRange:
         return {quoted, Str(5772), Str(5760), Lit("0"), Str(5761), Lit(std::to_string(kMaxDelayMs) + " ms.")};
     }
@@ -61,12 +70,6 @@ std::vector<Message> EmptyKeys(OutputIndex o, const WriteFields& f)
     }
     return keys;
 }
-
-}  // namespace
-
-Outcome LoadPresetForApply(SensorSession& session, const std::string& path, const std::string& decimalSeparator);
-
-namespace {
 
 // Reads the preset into the held values and checks every output it holds
 // values for against the connected sensor; nothing is sent. `writes` gets

@@ -170,18 +170,36 @@ TEST(ApplyPreset, ARefusalOfEitherOutputWritesNothingAndNamesIt)
 TEST(ApplyPreset, AValueThatCannotBeReadIsNamedAndNothingIsWritten)
 {
     TempFolder folder;
-    WriteFile(folder.File("p.ycnf"), "[Configuration]\nPressureUnit=bar\nSwitchMode1=Hysterese_NO\nSP1=6;5\nrP1=5\n"
-                                     "dS1=100\ndr1=100\n");
+    const struct {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"SP1=6;5", "SP1: \"6;5\"{5541}|"},
+        {"SwitchMode1=window_no", "SwitchMode1: \"window_no\"{5771}Hysterese_NO, Hysterese_NC, Window_NO, Window_NC.|"},
+        {"dS1=70000", "dS1: \"70000\"{5772}{5760}0{5761}65000 ms.|"},
+        {"dr1=0x", "dr1: \"0x\"{5541}|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        // The broken line comes last, so it wins over the good one.
+        WriteFile(folder.File("p.ycnf"), std::string("[Configuration]\nPressureUnit=bar\nSwitchMode1=Hysterese_NO\n"
+                                                     "SP1=6\nrP1=5\ndS1=100\ndr1=100\n")
+                                             + c.line + "\n");
+        Bench bench;
+        ASSERT_TRUE(bench.session.Connect().ok());
+        const WriteCounter writes(*bench.device);
+        const Outcome outcome = ApplyPreset(bench.session, folder.File("p.ycnf"), ".");
+        EXPECT_EQ(outcome.kind, OutcomeKind::Refused);
+        EXPECT_EQ(Joined(outcome.messages), c.message);
+        EXPECT_TRUE(writes.Unchanged());
+        EXPECT_EQ(VerifyPreset(bench.session, folder.File("p.ycnf"), ".").kind, OutcomeKind::Refused);
+    }
+
     Bench bench;
     ASSERT_TRUE(bench.session.Connect().ok());
-    const WriteCounter writes(*bench.device);
-    const Outcome outcome = ApplyPreset(bench.session, folder.File("p.ycnf"), ".");
-    EXPECT_EQ(outcome.kind, OutcomeKind::Refused);
-    EXPECT_EQ(Joined(outcome.messages), "SP1: \"6;5\"{5541}|");
-    EXPECT_TRUE(writes.Unchanged());
-
     const Outcome missing = ApplyPreset(bench.session, folder.File("none.ycnf"), ".");
     EXPECT_EQ(missing.kind, OutcomeKind::Failed);
+    EXPECT_EQ(Joined(missing.messages), "{5620}|");
     EXPECT_EQ(Joined(missing.details), "{5767}" + folder.File("none.ycnf") + "|");
 }
 
