@@ -72,6 +72,9 @@ struct Outcome {
     bool ok() const { return kind == OutcomeKind::Done; }
 };
 
+// An outcome of one message; `code` is the failing exchange's result code.
+Outcome FailedOutcome(std::uint16_t code, Message message, OutcomeKind kind = OutcomeKind::Failed);
+
 // Where a connect stopped.
 enum class ConnectStage {
     Connected,
