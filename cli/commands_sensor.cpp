@@ -10,10 +10,10 @@
 #include "session/core/sensor_identity.h"
 
 #include <QJsonArray>
-
-#include <algorithm>
 #include <QJsonValue>
 #include <QLocale>
+
+#include <algorithm>
 
 int ExitCodeOf(OutcomeKind kind)
 {
