@@ -6,6 +6,9 @@
 #include "cli/zorm42_cli.h"
 #include "session/core/sensor_session.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 struct CliContext {
     const CliOptions& options;
     CliEnvironment& env;
@@ -17,8 +20,15 @@ struct CliContext {
 
 // The exit code of an outcome.
 int ExitCodeOf(OutcomeKind kind);
-// Prints a failed outcome and returns its exit code.
-int Fail(CliContext& ctx, const Outcome& outcome);
+// Prints a failed outcome (its messages, then its details) and returns its
+// exit code; `more` adds fields to the JSON object.
+int Fail(CliContext& ctx, const Outcome& outcome, const QJsonObject& more = QJsonObject());
+// One output's values (OutputValues) as JSON, keyed as `read` keys them:
+// {"output": n, "mode", "sp", "rp", "ds", "dr"}; a value that is not set is null.
+QJsonObject OutputJson(OutputIndex o, const std::vector<std::string>& values);
+// The outputs of a row of values (RowValues), one object each for the
+// outputs that hold any value.
+QJsonArray OutputsJson(const std::vector<std::string>& rowValues);
 // Prints the messages of a successful outcome as warnings.
 void Warn(CliContext& ctx, const Outcome& outcome);
 QStringList Texts(const std::vector<Message>& messages);
@@ -30,6 +40,7 @@ int RunRead(CliContext& ctx);
 int RunWrite(CliContext& ctx);
 int RunFactory(CliContext& ctx);
 int RunApply(CliContext& ctx);
+int RunVerify(CliContext& ctx);
 int RunSave(CliContext& ctx);
 int RunReport(CliContext& ctx);
 int RunFlash(CliContext& ctx);

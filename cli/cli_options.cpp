@@ -28,6 +28,7 @@ const std::map<QString, CommandRule>& Commands()
            QStringLiteral("dr"), QStringLiteral("mode")},
           {QStringLiteral("output")}}},
         {QStringLiteral("apply"), {CliCommand::Apply, true, {}, {}}},
+        {QStringLiteral("verify"), {CliCommand::Verify, true, {}, {}}},
         {QStringLiteral("save"), {CliCommand::Save, true, {}, {}}},
         {QStringLiteral("report"), {CliCommand::Report, true, {}, {}}},
         {QStringLiteral("factory"),
@@ -150,6 +151,15 @@ std::optional<QString> ReadValues(const QCommandLineParser& parser, CliOptions& 
 
 } // namespace
 
+QString CommandWord(CliCommand command)
+{
+    for (const auto& [word, rule] : Commands()) {
+        if (rule.command == command)
+            return word;
+    }
+    return QString();
+}
+
 QString ModeWords()
 {
     QStringList words;
@@ -219,6 +229,7 @@ QString CliHelpText()
         "  write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORD]\n"
         "                               change the given values of one output\n"
         "  apply FILE.ycnf              write both outputs from a preset and verify them\n"
+        "  verify FILE.ycnf             compare the sensor with a preset, write nothing\n"
         "  save FILE.ycnf               save both outputs as a preset\n"
         "  report FILE.pdf              settings report of the sensor and both outputs (PDF)\n"
         "  factory --output N --yes     factory settings of one output\n"

@@ -6,11 +6,11 @@
 
 #include <optional>
 
-enum class CliCommand { Info, Read, Write, Apply, Save, Report, Factory, Flash, Watch, Batch };
+enum class CliCommand { Info, Read, Write, Apply, Verify, Save, Report, Factory, Flash, Watch, Batch };
 
 struct CliOptions {
     CliCommand command = CliCommand::Info;
-    QString file;                       // apply, save, report, flash, batch: the file argument
+    QString file;                       // apply, verify, save, report, flash, batch: the file argument
 
     // Every command.
     QString adapterSerial;              // empty: the first adapter by description
@@ -39,6 +39,9 @@ struct CliParse {
 // Reads the arguments (without the program name). Options that the command
 // does not take are usage errors, so a mistyped line never runs half.
 CliParse ParseCliArguments(const QStringList& arguments);
+
+// The word of a command on the command line ("apply"), as JSON names it.
+QString CommandWord(CliCommand command);
 
 // The switching-function words --mode takes, for messages.
 QString ModeWords();

@@ -12,14 +12,6 @@
 
 namespace {
 
-QJsonArray JsonValues(const std::vector<std::string>& values)
-{
-    QJsonArray array;
-    for (const std::string& v : values)
-        array.append(QString::fromStdString(v));
-    return array;
-}
-
 QString ValuesLine(const std::vector<std::string>& values)
 {
     QStringList parts;
@@ -43,16 +35,20 @@ int RunApply(CliContext& ctx)
     if (const int code = ConnectSensor(ctx))
         return code;
     const Outcome applied = ApplyPreset(ctx.session, ctx.options.file.toStdString(), DecimalSeparator());
-    if (!applied.ok())
-        return Fail(ctx, applied);
+    const QJsonObject about{{QStringLiteral("file"), ctx.options.file},
+                            {QStringLiteral("serial"), QString::fromStdString(ctx.session.Data().serialText)},
+                            {QStringLiteral("unit"), ctx.options.unit}};
+    if (!applied.ok()) {
+        QJsonObject more = about;
+        // What the sensor holds after a read-back that differs.
+        if (applied.kind == OutcomeKind::Differs)
+            more.insert(QStringLiteral("outputs"), OutputsJson(RowValues(ctx.session)));
+        return Fail(ctx, applied, more);
+    }
     const std::vector<std::string> values = RowValues(ctx.session);
-    ctx.printer.Result(QJsonObject{{QStringLiteral("command"), QStringLiteral("apply")},
-                                   {QStringLiteral("result"), QStringLiteral("ok")},
-                                   {QStringLiteral("file"), ctx.options.file},
-                                   {QStringLiteral("serial"), QString::fromStdString(ctx.session.Data().serialText)},
-                                   {QStringLiteral("unit"), ctx.options.unit},
-                                   {QStringLiteral("values"), JsonValues(values)}},
-                       {QStringLiteral("applied and verified: ") + ValuesLine(values)});
+    QJsonObject result = about;
+    result.insert(QStringLiteral("outputs"), OutputsJson(values));
+    ctx.printer.Result(result, {QStringLiteral("applied and verified: ") + ValuesLine(values)});
     return kExitOk;
 }
 
@@ -71,10 +67,9 @@ int RunSave(CliContext& ctx)
     const Outcome saved = ctx.session.SavePreset(ctx.options.file.toStdString(), DecimalSeparator());
     if (!saved.ok())
         return Fail(ctx, saved);
-    ctx.printer.Result(QJsonObject{{QStringLiteral("command"), QStringLiteral("save")},
-                                   {QStringLiteral("result"), QStringLiteral("ok")},
-                                   {QStringLiteral("file"), ctx.options.file},
-                                   {QStringLiteral("values"), JsonValues(RowValues(ctx.session))}},
+    ctx.printer.Result(QJsonObject{{QStringLiteral("file"), ctx.options.file},
+                                   {QStringLiteral("unit"), ctx.options.unit},
+                                   {QStringLiteral("outputs"), OutputsJson(RowValues(ctx.session))}},
                        {QStringLiteral("saved: ") + ctx.options.file});
     return kExitOk;
 }
@@ -96,9 +91,7 @@ int RunReport(CliContext& ctx)
         ctx.printer.Failure(QString::fromStdString(ResultWord(OutcomeKind::Failed)), kExitDevice, lines);
         return kExitDevice;
     }
-    ctx.printer.Result(QJsonObject{{QStringLiteral("command"), QStringLiteral("report")},
-                                   {QStringLiteral("result"), QStringLiteral("ok")},
-                                   {QStringLiteral("file"), ctx.options.file}},
+    ctx.printer.Result(QJsonObject{{QStringLiteral("file"), ctx.options.file}},
                        {QStringLiteral("report: ") + ctx.options.file});
     return kExitOk;
 }
@@ -110,6 +103,7 @@ int RunFlash(CliContext& ctx)
     bool barShown = false;
     int lastPercent = -1;
     QString pending;  // the log's current line, until its line end comes
+    QString lastLine; // the log's last line: why a failed update stopped
     FirmwareObserver observer;
     observer.log = [&](const Message& piece) {
         pending += MessageText(piece);
@@ -119,7 +113,10 @@ int RunFlash(CliContext& ctx)
                 printer.Line(QString());
                 barShown = false;
             }
-            printer.Note(QStringLiteral("log"), pending.left(end).remove(QLatin1Char('\r')));
+            const QString line = pending.left(end).remove(QLatin1Char('\r'));
+            if (!line.trimmed().isEmpty())
+                lastLine = line;
+            printer.Note(QStringLiteral("log"), line);
             pending.remove(0, end + 1);
         }
     };
@@ -134,24 +131,26 @@ int RunFlash(CliContext& ctx)
             return;
         lastPercent = percent;
         if (printer.Json())
-            printer.Result(QJsonObject{{QStringLiteral("event"), QStringLiteral("progress")},
-                                       {QStringLiteral("percent"), percent}},
-                           {});
+            printer.Event(QStringLiteral("progress"), QJsonObject{{QStringLiteral("percent"), percent}});
         else
             printer.Line(QString::number(percent) + QStringLiteral(" %"));
     };
     const std::uint16_t code = ctx.session.UpdateFirmware(ctx.options.file.toStdString(), observer);
     if (barShown)
         printer.Line(QString());
-    if (!pending.isEmpty())
+    if (!pending.isEmpty()) {
         printer.Note(QStringLiteral("log"), pending);
-    const bool ok = code == 0;
-    printer.Result(QJsonObject{{QStringLiteral("command"), QStringLiteral("flash")},
-                               {QStringLiteral("result"), ok ? QStringLiteral("ok") : QStringLiteral("failed")},
-                               {QStringLiteral("code"), code},
-                               {QStringLiteral("exit"), ok ? kExitOk : kExitDevice}},
-                   {});
-    return ok ? kExitOk : kExitDevice;
+        if (!pending.trimmed().isEmpty())
+            lastLine = pending;
+    }
+    if (code != 0) {
+        // The log has told the person at the terminal already.
+        if (printer.Json())
+            printer.Failure(QStringLiteral("failed"), kExitDevice, {lastLine}, {{QStringLiteral("code"), code}});
+        return kExitDevice;
+    }
+    printer.Result(QJsonObject{{QStringLiteral("code"), code}}, {});
+    return kExitOk;
 }
 
 int RunBatch(CliContext& ctx)
@@ -165,7 +164,7 @@ int RunBatch(CliContext& ctx)
     // The preset is checked once before the first sensor: a file that
     // cannot be used would fail every sensor alike.
     const std::string preset = ctx.options.file.toStdString();
-    if (const Outcome loaded = ctx.session.LoadPreset(preset, DecimalSeparator()); !loaded.ok())
+    if (const Outcome loaded = LoadPresetForApply(ctx.session, preset, DecimalSeparator()); !loaded.ok())
         return Fail(ctx, loaded);
 
     Printer& printer = ctx.printer;
@@ -182,30 +181,36 @@ int RunBatch(CliContext& ctx)
         if (duplicate)
             printer.Note(QStringLiteral("warning"), LoadStr(5720) + serial + LoadStr(5721));
         QStringList lines{serial + QStringLiteral("  ") + QString::fromStdString(row.result)};
-        lines << Texts(outcome.messages);
-        printer.Result(QJsonObject{{QStringLiteral("command"), QStringLiteral("batch")},
-                                   {QStringLiteral("time"), QString::fromStdString(row.time)},
-                                   {QStringLiteral("serial"), serial},
-                                   {QStringLiteral("type"), QString::fromStdString(row.type)},
-                                   {QStringLiteral("firmware"), QString::fromStdString(row.firmware)},
-                                   {QStringLiteral("result"), QString::fromStdString(row.result)},
-                                   {QStringLiteral("exit"), ExitCodeOf(outcome.kind)},
-                                   {QStringLiteral("duplicate"), duplicate},
-                                   {QStringLiteral("values"), JsonValues(row.values)},
-                                   {QStringLiteral("message"), QString::fromStdString(row.message)}},
-                       lines);
+        lines << Texts(outcome.messages) << Texts(outcome.details);
+        QJsonObject object{{QStringLiteral("time"), QString::fromStdString(row.time)},
+                           {QStringLiteral("serial"), serial},
+                           {QStringLiteral("type"), QString::fromStdString(row.type)},
+                           {QStringLiteral("firmware"), QString::fromStdString(row.firmware)},
+                           {QStringLiteral("result"), QString::fromStdString(row.result)},
+                           {QStringLiteral("exit"), ExitCodeOf(outcome.kind)},
+                           {QStringLiteral("duplicate"), duplicate},
+                           {QStringLiteral("unit"), QString::fromStdString(row.unit)},
+                           {QStringLiteral("outputs"), OutputsJson(row.values)}};
+        if (!outcome.ok())
+            object.insert(QStringLiteral("messages"),
+                          QJsonArray::fromStringList(Texts(outcome.messages) + Texts(outcome.details)));
+        printer.Result(object, lines);
     };
 
     ProductionBatch batch(ctx.session, ctx.env.clock, log, preset, DecimalSeparator());
     const BatchSummary summary = batch.Run(ctx.options.count, hooks);
     if (summary.stopped)
         Fail(ctx, *summary.stopped);
-    printer.Result(QJsonObject{{QStringLiteral("summary"), QStringLiteral("batch")},
-                               {QStringLiteral("ok"), summary.ok},
-                               {QStringLiteral("failed"), summary.failed},
-                               {QStringLiteral("interrupted"), summary.interrupted}},
-                   {QStringLiteral("ok: %1, failed: %2").arg(summary.ok).arg(summary.failed)});
-    if (summary.stopped)
-        return ExitCodeOf(summary.stopped->kind);
-    return ExitCodeOf(summary.worst);
+    const OutcomeKind end = summary.stopped ? summary.stopped->kind : summary.worst;
+    const QString counts = QStringLiteral("ok: %1, failed: %2").arg(summary.ok).arg(summary.failed);
+    QJsonObject total{{QStringLiteral("summary"), true},
+                      {QStringLiteral("result"), QString::fromStdString(ResultWord(end))},
+                      {QStringLiteral("exit"), ExitCodeOf(end)},
+                      {QStringLiteral("ok"), summary.ok},
+                      {QStringLiteral("failed"), summary.failed},
+                      {QStringLiteral("interrupted"), summary.interrupted}};
+    if (end != OutcomeKind::Done)
+        total.insert(QStringLiteral("messages"), QJsonArray{counts});
+    printer.Result(total, {counts});
+    return ExitCodeOf(end);
 }

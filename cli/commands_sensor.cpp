@@ -13,6 +13,8 @@
 #include <QJsonValue>
 #include <QLocale>
 
+#include <algorithm>
+
 int ExitCodeOf(OutcomeKind kind)
 {
     switch (kind) {
@@ -23,6 +25,7 @@ int ExitCodeOf(OutcomeKind kind)
     case OutcomeKind::Differs:
         return kExitDiffers;
     case OutcomeKind::Failed:
+    case OutcomeKind::Partial:
         return kExitDevice;
     }
     return kExitDevice;
@@ -36,11 +39,48 @@ QStringList Texts(const std::vector<Message>& messages)
     return texts;
 }
 
-int Fail(CliContext& ctx, const Outcome& outcome)
+int Fail(CliContext& ctx, const Outcome& outcome, const QJsonObject& more)
 {
     const int code = ExitCodeOf(outcome.kind);
-    ctx.printer.Failure(QString::fromStdString(ResultWord(outcome.kind)), code, Texts(outcome.messages));
+    ctx.printer.Failure(QString::fromStdString(ResultWord(outcome.kind)), code,
+                        Texts(outcome.messages) + Texts(outcome.details), more);
     return code;
+}
+
+namespace {
+
+QJsonValue Number(const std::string& text)
+{
+    bool ok = false;
+    const double v = QString::fromStdString(text).toDouble(&ok);
+    return ok ? QJsonValue(v) : QJsonValue();
+}
+
+} // namespace
+
+QJsonObject OutputJson(OutputIndex o, const std::vector<std::string>& values)
+{
+    const auto value = [&values](std::size_t i) { return i < values.size() ? values[i] : std::string(); };
+    const QString mode = QString::fromStdString(value(0));
+    return QJsonObject{{QStringLiteral("output"), o.Number()},
+                       {QStringLiteral("mode"), mode.isEmpty() ? QJsonValue() : QJsonValue(mode)},
+                       {QStringLiteral("sp"), Number(value(1))},
+                       {QStringLiteral("rp"), Number(value(2))},
+                       {QStringLiteral("ds"), Number(value(3))},
+                       {QStringLiteral("dr"), Number(value(4))}};
+}
+
+QJsonArray OutputsJson(const std::vector<std::string>& rowValues)
+{
+    QJsonArray outputs;
+    for (const OutputIndex o : kOutputs) {
+        const auto first = rowValues.begin() + static_cast<std::ptrdiff_t>(std::min(rowValues.size(), o.Slot() * 5));
+        const auto last = rowValues.begin() + static_cast<std::ptrdiff_t>(std::min(rowValues.size(), o.Slot() * 5 + 5));
+        const std::vector<std::string> five(first, last);
+        if (std::any_of(five.begin(), five.end(), [](const std::string& v) { return !v.empty(); }))
+            outputs.append(OutputJson(o, five));
+    }
+    return outputs;
 }
 
 void Warn(CliContext& ctx, const Outcome& outcome)
@@ -59,34 +99,20 @@ int ConnectSensor(CliContext& ctx)
 
 namespace {
 
-QJsonValue Number(const std::string& text)
-{
-    bool ok = false;
-    const double v = QString::fromStdString(text).toDouble(&ok);
-    return ok ? QJsonValue(v) : QJsonValue();
-}
-
 // The held values of one output as a result.
-void PrintOutput(CliContext& ctx, const QString& command, OutputIndex o)
+void PrintOutput(CliContext& ctx, OutputIndex o)
 {
-    const WriteFields f = ctx.session.FieldsOf(o);
-    const SwitchSettings& s = ctx.session.Settings(o);
-    const QString mode = QString::fromStdString(PresetModeWord(s.mode));
+    const std::vector<std::string> v = OutputValues(ctx.session, o);
+    const QString mode = QString::fromStdString(v[0]);
     const QString unit = ctx.options.unit;
-    QJsonObject object{{QStringLiteral("command"), command},
-                       {QStringLiteral("output"), o.Number()},
-                       {QStringLiteral("mode"), mode},
-                       {QStringLiteral("sp"), Number(f.setpoint)},
-                       {QStringLiteral("rp"), Number(f.resetpoint)},
-                       {QStringLiteral("ds"), Number(f.setDelay)},
-                       {QStringLiteral("dr"), Number(f.resetDelay)},
-                       {QStringLiteral("unit"), unit}};
+    QJsonObject object = OutputJson(o, v);
+    object.insert(QStringLiteral("unit"), unit);
     ctx.printer.Result(object,
                        {QStringLiteral("output %1: mode %2, sp %3 %4, rp %5 %4, ds %6 ms, dr %7 ms")
                             .arg(o.Number())
                             .arg(mode.isEmpty() ? QStringLiteral("-") : mode)
-                            .arg(QString::fromStdString(f.setpoint), unit, QString::fromStdString(f.resetpoint),
-                                 QString::fromStdString(f.setDelay), QString::fromStdString(f.resetDelay))});
+                            .arg(QString::fromStdString(v[1]), unit, QString::fromStdString(v[2]),
+                                 QString::fromStdString(v[3]), QString::fromStdString(v[4]))});
 }
 
 // The outputs a command without --output covers: both on a two-output
@@ -139,8 +165,7 @@ int RunInfo(CliContext& ctx)
     const QString unit = ctx.options.unit;
     const QString out1 = StateWord(live.sample, 1);
     const QString out2 = StateWord(live.sample, 2);
-    QJsonObject object{{QStringLiteral("command"), QStringLiteral("info")},
-                       {QStringLiteral("type"), type},
+    QJsonObject object{{QStringLiteral("type"), type},
                        {QStringLiteral("serial"), serial},
                        {QStringLiteral("firmware"), firmware},
                        {QStringLiteral("rangeMin"), d.rangeMin},
@@ -168,7 +193,7 @@ int RunRead(CliContext& ctx)
         if (!read.ok())
             return Fail(ctx, read);
         Warn(ctx, read);
-        PrintOutput(ctx, QStringLiteral("read"), o);
+        PrintOutput(ctx, o);
     }
     return kExitOk;
 }
@@ -210,7 +235,7 @@ int RunWrite(CliContext& ctx)
     if (!written.ok())
         return Fail(ctx, written);
     Warn(ctx, written);
-    PrintOutput(ctx, QStringLiteral("write"), o);
+    PrintOutput(ctx, o);
     return kExitOk;
 }
 
@@ -223,7 +248,7 @@ int RunFactory(CliContext& ctx)
     if (!reset.ok())
         return Fail(ctx, reset);
     Warn(ctx, reset);
-    PrintOutput(ctx, QStringLiteral("factory"), o);
+    PrintOutput(ctx, o);
     return kExitOk;
 }
 

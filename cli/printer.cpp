@@ -3,8 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-void Printer::Emit(const QJsonObject& object)
+void Printer::Emit(QJsonObject object)
 {
+    if (!command_.isEmpty())
+        object.insert(QStringLiteral("command"), command_);
     out_ << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n';
     out_.flush();
 }
@@ -12,7 +14,10 @@ void Printer::Emit(const QJsonObject& object)
 void Printer::Result(const QJsonObject& object, const QStringList& lines)
 {
     if (json_) {
-        Emit(object);
+        QJsonObject o = object;
+        if (!o.contains(QStringLiteral("result")))
+            o.insert(QStringLiteral("result"), QStringLiteral("ok"));
+        Emit(o);
         return;
     }
     for (const QString& line : lines)
@@ -30,12 +35,23 @@ void Printer::Note(const QString& kind, const QString& text)
     out_.flush();
 }
 
-void Printer::Failure(const QString& result, int exitCode, const QStringList& messages)
+void Printer::Event(const QString& kind, const QJsonObject& fields)
+{
+    if (!json_)
+        return;
+    QJsonObject o = fields;
+    o.insert(QStringLiteral("event"), kind);
+    Emit(o);
+}
+
+void Printer::Failure(const QString& result, int exitCode, const QStringList& messages, const QJsonObject& more)
 {
     if (json_) {
-        Emit(QJsonObject{{QStringLiteral("result"), result},
-                         {QStringLiteral("exit"), exitCode},
-                         {QStringLiteral("messages"), QJsonArray::fromStringList(messages)}});
+        QJsonObject o = more;
+        o.insert(QStringLiteral("result"), result);
+        o.insert(QStringLiteral("exit"), exitCode);
+        o.insert(QStringLiteral("messages"), QJsonArray::fromStringList(messages));
+        Emit(o);
         return;
     }
     for (const QString& m : messages)

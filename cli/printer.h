@@ -1,8 +1,13 @@
 #pragma once
 // Where the results of a command go: plain text lines for a person, or one
-// compact JSON object per result (one per line) for a line control system.
-// Failures go to the error stream as text, and as JSON objects to the output
-// in JSON mode, so a reader of the output alone sees everything.
+// compact JSON object per line for a line control system. Failures go to
+// the error stream as text, and as JSON objects to the output in JSON mode,
+// so a reader of the output alone sees everything.
+//
+// Every JSON object carries "command" (the command word) and either
+// "result" ("ok", "refused", "failed", "differs", "partial") or "event"
+// (progress and prompts while the command runs); failures add "exit" and
+// "messages".
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -10,27 +15,36 @@
 
 class Printer {
 public:
-    Printer(QTextStream& out, QTextStream& err, bool json) : out_(out), err_(err), json_(json) {}
+    Printer(QTextStream& out, QTextStream& err, bool json, QString command = QString())
+        : out_(out), err_(err), json_(json), command_(std::move(command))
+    {
+    }
 
     bool Json() const { return json_; }
 
-    // One result: the object in JSON mode, else the text lines.
+    // One result: the object in JSON mode ("result" is "ok" unless the
+    // object says otherwise), else the text lines.
     void Result(const QJsonObject& object, const QStringList& lines);
-    // A note to the operator while a command runs (a prompt, a warning);
-    // in JSON mode {"event": kind, "message": text}.
+    // A note to the operator while a command runs (a prompt, a warning, a
+    // log line); in JSON mode {"event": kind, "message": text}.
     void Note(const QString& kind, const QString& text);
+    // Something that happens while a command runs, for JSON readers only
+    // (progress): {"event": kind, ...fields}.
+    void Event(const QString& kind, const QJsonObject& fields);
     // The end of a failed command: its messages and exit code; in JSON mode
-    // {"result": "failed"|..., "exit": code, "messages": [...]}.
-    void Failure(const QString& result, int exitCode, const QStringList& messages);
+    // {"result": "failed"|..., "exit": code, "messages": [...]} with `more`.
+    void Failure(const QString& result, int exitCode, const QStringList& messages,
+                 const QJsonObject& more = QJsonObject());
     // A line without any decoration (progress, CSV samples).
     void Line(const QString& text);
     // Rewrites the current terminal line (progress bar).
     void Overwrite(const QString& text);
 
 private:
-    void Emit(const QJsonObject& object);
+    void Emit(QJsonObject object);
 
     QTextStream& out_;
     QTextStream& err_;
     bool json_;
+    QString command_;
 };

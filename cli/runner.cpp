@@ -49,6 +49,8 @@ int Dispatch(CliContext& ctx)
         return RunWrite(ctx);
     case CliCommand::Apply:
         return RunApply(ctx);
+    case CliCommand::Verify:
+        return RunVerify(ctx);
     case CliCommand::Save:
         return RunSave(ctx);
     case CliCommand::Report:
@@ -87,7 +89,7 @@ int RunZorm42(const QStringList& arguments, CliEnvironment& env)
     LoadLanguage(o, env);
     const AdapterProvider provider = env.provider(o.simulator ? AdapterChoice::Simulator : AdapterChoice::Hardware);
     SensorSession session(provider.table, env.clock, SettingsFor(o));
-    Printer printer(env.out, env.err, o.json);
+    Printer printer(env.out, env.err, o.json, CommandWord(o.command));
     CliContext ctx{o, env, printer, session};
     const int code = Dispatch(ctx);
     session.End();

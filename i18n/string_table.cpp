@@ -101,7 +101,8 @@ const Entry kTable[] = {
     //: A serial number already in the production log: these words, the serial number, then 5721.
     {5720, QT_TRANSLATE_NOOP3("StringTable", "Seriennummer ", "5720")},
     {5721, QT_TRANSLATE_NOOP3("StringTable", " steht schon im Protokoll.", "5721")},
-    //: A read-back that differs from what was written: these words, the output's number, 5731, the counts read, 5732, the counts sent.
+    //: An output named in a message of the command line: these words, then the output's number. After a
+    //: read-back that differs from what was written: 5730, the number, 5731, the counts read, 5732, the counts sent.
     {5730, QT_TRANSLATE_NOOP3("StringTable", "Schaltausgang ", "5730")},
     {5731, QT_TRANSLATE_NOOP3("StringTable", ": zurückgelesen ", "5731")},
     {5732, QT_TRANSLATE_NOOP3("StringTable", ", gesendet ", "5732")},
@@ -115,6 +116,36 @@ const Entry kTable[] = {
     //: Under the firmware path, a file that passed its check: the bytes, these words, the address range, ", ", the record count, 5747.
     {5746, QT_TRANSLATE_NOOP3("StringTable", " Bytes, Adressen ", "5746")},
     {5747, QT_TRANSLATE_NOOP3("StringTable", " Datensätze", "5747")},
+    //: The permitted range after a refused value: "Schaltausgang 2, Schaltpunkt: 12 bar", 5760, the lower limit, 5761, the upper limit.
+    {5760, QT_TRANSLATE_NOOP3("StringTable", "; zulässig: ", "5760")},
+    {5761, QT_TRANSLATE_NOOP3("StringTable", " bis ", "5761")},
+    {5762, QT_TRANSLATE_NOOP3("StringTable", "Schaltverzögerungszeit", "5762")},
+    {5763, QT_TRANSLATE_NOOP3("StringTable", "Rückschaltverzögerungszeit", "5763")},
+    //: A preset written to output 1 only: 5730, "1", these words, "2", 5766.
+    {5765, QT_TRANSLATE_NOOP3("StringTable", " hält die Werte des Presets; Schreiben von Schaltausgang ", "5765")},
+    {5766, QT_TRANSLATE_NOOP3("StringTable", " fehlgeschlagen.", "5766")},
+    //: These words, then the file's name.
+    {5767, QT_TRANSLATE_NOOP3("StringTable", "Datei nicht gefunden: ", "5767")},
+    //: These words, then the file's name.
+    {5768, QT_TRANSLATE_NOOP3("StringTable", "Datei kann nicht gelesen werden: ", "5768")},
+    //: The file's name, then these words. PressureUnit, bar and psi are words of the file: keep them.
+    {5769, QT_TRANSLATE_NOOP3("StringTable", ": PressureUnit ist weder \"bar\" noch \"psi\".", "5769")},
+    //: A preset value: SwitchMode1: "text", these words, then the four words of the file.
+    {5771, QT_TRANSLATE_NOOP3("StringTable", " ist keine der Schaltfunktionen ", "5771")},
+    //: A preset value: dS1: "text", these words, then 5760 and the range.
+    {5772, QT_TRANSLATE_NOOP3("StringTable", " liegt außerhalb des zulässigen Bereichs", "5772")},
+    //: A key of a preset, then these words.
+    {5773, QT_TRANSLATE_NOOP3("StringTable", ": kein Wert.", "5773")},
+    //: 5730, the output's number, then these words.
+    {5774, QT_TRANSLATE_NOOP3("StringTable", ": Werte abgelehnt, es wurde nichts geschrieben.", "5774")},
+    //: 5730, the output's number, then these words.
+    {5775, QT_TRANSLATE_NOOP3("StringTable", " weicht vom Preset ab.", "5775")},
+    //: Column heads of the comparison of a preset with a sensor.
+    {5776, QT_TRANSLATE_NOOP3("StringTable", "Feld", "5776")},
+    {5777, QT_TRANSLATE_NOOP3("StringTable", "Vorgabe", "5777")},
+    {5778, QT_TRANSLATE_NOOP3("StringTable", "Im Sensor", "5778")},
+    //: Marks a row of the comparison whose values differ.
+    {5779, QT_TRANSLATE_NOOP3("StringTable", "abweichend", "5779")},
     {6000, QT_TRANSLATE_NOOP3("StringTable", "Über...", "6000")},
     //: Leading words of the maker's notice in the About dialog; the maker's name follows.
     {6010, QT_TRANSLATE_NOOP3("StringTable", "Hergestellt von ", "6010")},

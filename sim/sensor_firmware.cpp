@@ -192,6 +192,8 @@ MaybeReply SensorFirmware::Handle(const std::vector<std::uint8_t>& r, std::int64
             break;
         }
         case kCmdWriteSettings: {
+            if (faults_.silentWritesTo != 0 && r[1] == faults_.silentWritesTo)
+                return std::nullopt;
             const std::uint8_t status = CheckSettings(r);
             if (status != 0) {
                 refuse(status);
@@ -201,7 +203,7 @@ MaybeReply SensorFirmware::Handle(const std::vector<std::uint8_t>& r, std::int64
             SimOutputSettings s = eeprom_.Settings(block);
             outputs_.AdvanceTo(t);  // the old settings rule up to now
             s.mode = r[2];
-            s.switchPoint = Word(r[3], r[4]);
+            s.switchPoint = static_cast<std::uint16_t>(Word(r[3], r[4]) + faults_.skewSwitchPoint);
             s.resetPoint = Word(r[5], r[6]);
             s.switchDelay = Word(r[7], r[8]);
             s.resetDelay = Word(r[9], r[10]);

@@ -31,6 +31,12 @@ struct SimFaults {
     // ")" is acknowledged as usual but the EEPROM keeps the old block (a worn
     // cell): only reading back shows it.
     bool dropWrites = false;
+    // ")" is acknowledged as usual but the switch point is stored this many
+    // counts off (a sensor that keeps something else than it confirmed).
+    std::int16_t skewSwitchPoint = 0;
+    // 1 or 2: ")" for this output is heard but never answered and changes
+    // nothing, while the other output is written as usual.
+    int silentWritesTo = 0;
 
     // --- Both firmwares -----------------------------------------------------
     // Every answer starts this much later than the device would start it

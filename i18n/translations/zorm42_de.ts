@@ -498,7 +498,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>{5650}</source>
         <comment>5650</comment>
-        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: "ZORM42 automatisch auslesen"). Translate the marker with the words, e.g. "Read " in English.</extracomment>
+        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: &quot;ZORM42 automatisch auslesen&quot;). Translate the marker with the words, e.g. &quot;Read &quot; in English.</extracomment>
         <translation>{5650}</translation>
     </message>
     <message>
@@ -519,7 +519,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>Hergestellt von </source>
         <comment>6010</comment>
-        <extracomment>Leading words of the maker's notice in the About dialog; the maker's name follows.</extracomment>
+        <extracomment>Leading words of the maker&apos;s notice in the About dialog; the maker&apos;s name follows.</extracomment>
         <translation>Hergestellt von </translation>
     </message>
     <message>
@@ -529,10 +529,10 @@ Es wurden keine neuen Daten vom </translation>
         <translation>Firmware-Datei ungültig in Zeile </translation>
     </message>
     <message>
-        <source>: Datensatz beginnt nicht mit ":".
+        <source>: Datensatz beginnt nicht mit &quot;:&quot;.
 </source>
         <comment>5342</comment>
-        <translation>: Datensatz beginnt nicht mit ":".
+        <translation>: Datensatz beginnt nicht mit &quot;:&quot;.
 </translation>
     </message>
     <message>
@@ -601,7 +601,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>Schaltausgang </source>
         <comment>5730</comment>
-        <extracomment>A read-back that differs from what was written: these words, the output's number, 5731, the counts read, 5732, the counts sent.</extracomment>
+        <extracomment>An output named in a message of the command line: these words, then the output&apos;s number. After a read-back that differs from what was written: 5730, the number, 5731, the counts read, 5732, the counts sent.</extracomment>
         <translation>Schaltausgang </translation>
     </message>
     <message>
@@ -638,7 +638,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>Firmware zu groß: </source>
         <comment>5743</comment>
-        <extracomment>A firmware larger than the sensor's flash: these words, the image's bytes, 5744, the flash's bytes, 5745.</extracomment>
+        <extracomment>A firmware larger than the sensor&apos;s flash: these words, the image&apos;s bytes, 5744, the flash&apos;s bytes, 5745.</extracomment>
         <translation>Firmware zu groß: </translation>
     </message>
     <message>
@@ -656,13 +656,115 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source> Bytes, Adressen </source>
         <comment>5746</comment>
-        <extracomment>Under the firmware path, a file that passed its check: the bytes, these words, the address range, ", ", the record count, 5747.</extracomment>
+        <extracomment>Under the firmware path, a file that passed its check: the bytes, these words, the address range, &quot;, &quot;, the record count, 5747.</extracomment>
         <translation> Bytes, Adressen </translation>
     </message>
     <message>
         <source> Datensätze</source>
         <comment>5747</comment>
         <translation> Datensätze</translation>
+    </message>
+    <message>
+        <source>; zulässig: </source>
+        <comment>5760</comment>
+        <extracomment>The permitted range after a refused value: &quot;Schaltausgang 2, Schaltpunkt: 12 bar&quot;, 5760, the lower limit, 5761, the upper limit.</extracomment>
+        <translation>; zulässig: </translation>
+    </message>
+    <message>
+        <source> bis </source>
+        <comment>5761</comment>
+        <translation> bis </translation>
+    </message>
+    <message>
+        <source>Schaltverzögerungszeit</source>
+        <comment>5762</comment>
+        <translation>Schaltverzögerungszeit</translation>
+    </message>
+    <message>
+        <source>Rückschaltverzögerungszeit</source>
+        <comment>5763</comment>
+        <translation>Rückschaltverzögerungszeit</translation>
+    </message>
+    <message>
+        <source> hält die Werte des Presets; Schreiben von Schaltausgang </source>
+        <comment>5765</comment>
+        <extracomment>A preset written to output 1 only: 5730, &quot;1&quot;, these words, &quot;2&quot;, 5766.</extracomment>
+        <translation> hält die Werte des Presets; Schreiben von Schaltausgang </translation>
+    </message>
+    <message>
+        <source> fehlgeschlagen.</source>
+        <comment>5766</comment>
+        <translation> fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden: </source>
+        <comment>5767</comment>
+        <extracomment>These words, then the file&apos;s name.</extracomment>
+        <translation>Datei nicht gefunden: </translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: </source>
+        <comment>5768</comment>
+        <extracomment>These words, then the file&apos;s name.</extracomment>
+        <translation>Datei kann nicht gelesen werden: </translation>
+    </message>
+    <message>
+        <source>: PressureUnit ist weder &quot;bar&quot; noch &quot;psi&quot;.</source>
+        <comment>5769</comment>
+        <extracomment>The file&apos;s name, then these words. PressureUnit, bar and psi are words of the file: keep them.</extracomment>
+        <translation>: PressureUnit ist weder &quot;bar&quot; noch &quot;psi&quot;.</translation>
+    </message>
+    <message>
+        <source> ist keine der Schaltfunktionen </source>
+        <comment>5771</comment>
+        <extracomment>A preset value: SwitchMode1: &quot;text&quot;, these words, then the four words of the file.</extracomment>
+        <translation> ist keine der Schaltfunktionen </translation>
+    </message>
+    <message>
+        <source> liegt außerhalb des zulässigen Bereichs</source>
+        <comment>5772</comment>
+        <extracomment>A preset value: dS1: &quot;text&quot;, these words, then 5760 and the range.</extracomment>
+        <translation> liegt außerhalb des zulässigen Bereichs</translation>
+    </message>
+    <message>
+        <source>: kein Wert.</source>
+        <comment>5773</comment>
+        <extracomment>A key of a preset, then these words.</extracomment>
+        <translation>: kein Wert.</translation>
+    </message>
+    <message>
+        <source>: Werte abgelehnt, es wurde nichts geschrieben.</source>
+        <comment>5774</comment>
+        <extracomment>5730, the output&apos;s number, then these words.</extracomment>
+        <translation>: Werte abgelehnt, es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source> weicht vom Preset ab.</source>
+        <comment>5775</comment>
+        <extracomment>5730, the output&apos;s number, then these words.</extracomment>
+        <translation> weicht vom Preset ab.</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <comment>5776</comment>
+        <extracomment>Column heads of the comparison of a preset with a sensor.</extracomment>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Vorgabe</source>
+        <comment>5777</comment>
+        <translation>Vorgabe</translation>
+    </message>
+    <message>
+        <source>Im Sensor</source>
+        <comment>5778</comment>
+        <translation>Im Sensor</translation>
+    </message>
+    <message>
+        <source>abweichend</source>
+        <comment>5779</comment>
+        <extracomment>Marks a row of the comparison whose values differ.</extracomment>
+        <translation>abweichend</translation>
     </message>
 </context>
 <context>

@@ -601,7 +601,7 @@ No new data have been transferred to the </translation>
     <message>
         <source>Schaltausgang </source>
         <comment>5730</comment>
-        <extracomment>A read-back that differs from what was written: these words, the output&apos;s number, 5731, the counts read, 5732, the counts sent.</extracomment>
+        <extracomment>An output named in a message of the command line: these words, then the output&apos;s number. After a read-back that differs from what was written: 5730, the number, 5731, the counts read, 5732, the counts sent.</extracomment>
         <translation>Output </translation>
     </message>
     <message>
@@ -663,6 +663,108 @@ No new data have been transferred to the </translation>
         <source> Datensätze</source>
         <comment>5747</comment>
         <translation> records</translation>
+    </message>
+    <message>
+        <source>; zulässig: </source>
+        <comment>5760</comment>
+        <extracomment>The permitted range after a refused value: &quot;Schaltausgang 2, Schaltpunkt: 12 bar&quot;, 5760, the lower limit, 5761, the upper limit.</extracomment>
+        <translation>; permitted: </translation>
+    </message>
+    <message>
+        <source> bis </source>
+        <comment>5761</comment>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>Schaltverzögerungszeit</source>
+        <comment>5762</comment>
+        <translation>Switch delay</translation>
+    </message>
+    <message>
+        <source>Rückschaltverzögerungszeit</source>
+        <comment>5763</comment>
+        <translation>Reset delay</translation>
+    </message>
+    <message>
+        <source> hält die Werte des Presets; Schreiben von Schaltausgang </source>
+        <comment>5765</comment>
+        <extracomment>A preset written to output 1 only: 5730, &quot;1&quot;, these words, &quot;2&quot;, 5766.</extracomment>
+        <translation> holds the preset&apos;s values; writing output </translation>
+    </message>
+    <message>
+        <source> fehlgeschlagen.</source>
+        <comment>5766</comment>
+        <translation> failed.</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden: </source>
+        <comment>5767</comment>
+        <extracomment>These words, then the file&apos;s name.</extracomment>
+        <translation>File not found: </translation>
+    </message>
+    <message>
+        <source>Datei kann nicht gelesen werden: </source>
+        <comment>5768</comment>
+        <extracomment>These words, then the file&apos;s name.</extracomment>
+        <translation>File cannot be read: </translation>
+    </message>
+    <message>
+        <source>: PressureUnit ist weder &quot;bar&quot; noch &quot;psi&quot;.</source>
+        <comment>5769</comment>
+        <extracomment>The file&apos;s name, then these words. PressureUnit, bar and psi are words of the file: keep them.</extracomment>
+        <translation>: PressureUnit is neither &quot;bar&quot; nor &quot;psi&quot;.</translation>
+    </message>
+    <message>
+        <source> ist keine der Schaltfunktionen </source>
+        <comment>5771</comment>
+        <extracomment>A preset value: SwitchMode1: &quot;text&quot;, these words, then the four words of the file.</extracomment>
+        <translation> is none of the switching functions </translation>
+    </message>
+    <message>
+        <source> liegt außerhalb des zulässigen Bereichs</source>
+        <comment>5772</comment>
+        <extracomment>A preset value: dS1: &quot;text&quot;, these words, then 5760 and the range.</extracomment>
+        <translation> lies outside the permitted range</translation>
+    </message>
+    <message>
+        <source>: kein Wert.</source>
+        <comment>5773</comment>
+        <extracomment>A key of a preset, then these words.</extracomment>
+        <translation>: no value.</translation>
+    </message>
+    <message>
+        <source>: Werte abgelehnt, es wurde nichts geschrieben.</source>
+        <comment>5774</comment>
+        <extracomment>5730, the output&apos;s number, then these words.</extracomment>
+        <translation>: values refused, nothing was written.</translation>
+    </message>
+    <message>
+        <source> weicht vom Preset ab.</source>
+        <comment>5775</comment>
+        <extracomment>5730, the output&apos;s number, then these words.</extracomment>
+        <translation> differs from the preset.</translation>
+    </message>
+    <message>
+        <source>Feld</source>
+        <comment>5776</comment>
+        <extracomment>Column heads of the comparison of a preset with a sensor.</extracomment>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Vorgabe</source>
+        <comment>5777</comment>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Im Sensor</source>
+        <comment>5778</comment>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>abweichend</source>
+        <comment>5779</comment>
+        <extracomment>Marks a row of the comparison whose values differ.</extracomment>
+        <translation>differs</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,19 @@ bool ParseDecimal(std::string_view text, char separator, double& value)
     return true;
 }
 
+bool ParseFileDecimal(std::string_view text, std::string_view userSeparator, double& value)
+{
+    if (ParseDecimal(text, '.', value) || ParseDecimal(text, ',', value))
+        return true;
+    if (userSeparator.empty() || userSeparator == "." || userSeparator == ",")
+        return false;
+    const auto at = text.find(userSeparator);
+    if (at == std::string_view::npos)
+        return false;
+    const std::string t = std::string(text.substr(0, at)) + '.' + std::string(text.substr(at + userSeparator.size()));
+    return ParseDecimal(t, '.', value);
+}
+
 int ParseNumber(std::string_view text, double& value, bool allowNegative)
 {
     double v = 0.0;

@@ -12,6 +12,12 @@
 // and then leaves `value` alone.
 bool ParseDecimal(std::string_view text, char separator, double& value);
 
+// A floating-point value of a preset file: "." or "," as the decimal
+// separator (the files have no thousands separator), or the user's own
+// separator when it is another one; otherwise as ParseDecimal. A file
+// written under any regional settings reads the same under any other.
+bool ParseFileDecimal(std::string_view text, std::string_view userSeparator, double& value);
+
 // The field reader of the settings page: "." as separator first, then ",".
 // Returns 0 on success, -1 on failure (also for a negative value when
 // allowNegative is false); `value` is set only on success.

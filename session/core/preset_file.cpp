@@ -43,23 +43,6 @@ std::string FormatFloat(double v, const std::string& separator)
     return s;
 }
 
-// Read back with the same separator only; a "." under another separator
-// makes the value unreadable, as does any other syntax error.
-bool ParseFloat(const std::string& text, const std::string& separator, double& v)
-{
-    if (separator.empty())
-        return false;
-    if (separator == ".")
-        return ParseDecimal(text, '.', v);
-    if (text.find('.') != std::string::npos)
-        return false;
-    const auto at = text.find(separator);
-    if (at == std::string::npos)
-        return ParseDecimal(text, '.', v);
-    const std::string t = text.substr(0, at) + '.' + text.substr(at + separator.size());
-    return ParseDecimal(t, '.', v);
-}
-
 // Decimal, or hexadecimal after 0x / 0X, with an optional sign and blanks
 // around it; nothing else. Values beyond 64 bits are unreadable.
 bool ParseInteger(const std::string& text, long long& v)
@@ -91,23 +74,62 @@ bool ParseInteger(const std::string& text, long long& v)
     return true;
 }
 
-double LoadPoint(const IniStore& ini, const char* key, const std::string& separator,
-                 UnitConversion toDisplayed)
-{
-    double v = 0.0;
-    if (!ParseFloat(ini.Get(kSection, key), separator, v))
-        return kNoPoint;
-    return ConvertPoint(v, toDisplayed);
-}
+// Collects what the file holds for the points and delays, and what in it
+// cannot be read.
+class ValueReader {
+public:
+    ValueReader(const IniStore& ini, const std::string& separator, UnitConversion toDisplayed,
+                std::vector<PresetValueProblem>& problems)
+        : ini_(ini), separator_(separator), toDisplayed_(toDisplayed), problems_(problems)
+    {
+    }
 
-// A delay that does not fit 16 bits is not wrapped into one: it is no value.
-std::uint16_t LoadDelay(const IniStore& ini, const char* key)
-{
-    long long v = 0;
-    if (!ParseInteger(ini.Get(kSection, key), v) || v < 0 || v > 0xFFFF)
-        return kNoDelay;
-    return static_cast<std::uint16_t>(v);
-}
+    std::uint8_t Mode(const char* key) const
+    {
+        const std::string text = ini_.Get(kSection, key);
+        const std::uint8_t mode = PresetModeFromWord(text);
+        if (mode == kNoMode && !text.empty())
+            problems_.push_back({PresetValueProblem::Kind::NotAModeWord, key, text});
+        return mode;
+    }
+
+    double Point(const char* key) const
+    {
+        const std::string text = ini_.Get(kSection, key);
+        double v = 0.0;
+        if (text.empty())
+            return kNoPoint;
+        if (!ParseFileDecimal(text, separator_, v)) {
+            problems_.push_back({PresetValueProblem::Kind::NotANumber, key, text});
+            return kNoPoint;
+        }
+        return ConvertPoint(v, toDisplayed_);
+    }
+
+    // A delay that does not fit 16 bits is not wrapped into one: it is no value.
+    std::uint16_t Delay(const char* key) const
+    {
+        const std::string text = ini_.Get(kSection, key);
+        long long v = 0;
+        if (text.empty())
+            return kNoDelay;
+        if (!ParseInteger(text, v)) {
+            problems_.push_back({PresetValueProblem::Kind::NotANumber, key, text});
+            return kNoDelay;
+        }
+        if (v < 0 || v > 0xFFFF) {
+            problems_.push_back({PresetValueProblem::Kind::OutOfRange, key, text});
+            return kNoDelay;
+        }
+        return static_cast<std::uint16_t>(v);
+    }
+
+private:
+    const IniStore& ini_;
+    const std::string& separator_;
+    UnitConversion toDisplayed_;
+    std::vector<PresetValueProblem>& problems_;
+};
 
 std::string PointText(double v, const std::string& separator)
 {
@@ -157,28 +179,58 @@ std::uint8_t PresetModeFromWord(const std::string& word)
     return kNoMode;
 }
 
+std::string PresetKey(OutputIndex o, PresetField f)
+{
+    const OutputKeys& k = kKeys[o.Slot()];
+    switch (f) {
+    case PresetField::Mode:
+        return k.mode;
+    case PresetField::SwitchPoint:
+        return k.sp;
+    case PresetField::ResetPoint:
+        return k.rp;
+    case PresetField::SwitchDelay:
+        return k.ds;
+    case PresetField::ResetDelay:
+        return k.dr;
+    }
+    return std::string();
+}
+
+PresetContents ReadPreset(const std::string& path, const std::string& decimalSeparator,
+                          PressureUnit displayedUnit)
+{
+    PresetContents contents;
+    IniStore ini;
+    if (!ini.Load(path)) {
+        contents.error = FileExists(path) ? PresetFileError::Unreadable : PresetFileError::Missing;
+        return contents;
+    }
+    const std::optional<PressureUnit> unit = UnitFromName(ini.Get(kSection, "PressureUnit"));
+    if (!unit) {
+        contents.error = PresetFileError::NoUnit;
+        return contents;
+    }
+    const ValueReader read(ini, decimalSeparator, ConversionBetween(*unit, displayedUnit), contents.problems);
+    for (const OutputIndex o : kOutputs) {
+        const OutputKeys& k = kKeys[o.Slot()];
+        SwitchSettings& s = contents.outputs[o.Slot()];
+        s.mode = read.Mode(k.mode);
+        s.switchPoint = read.Point(k.sp);
+        s.resetPoint = read.Point(k.rp);
+        s.switchDelay = read.Delay(k.ds);
+        s.resetDelay = read.Delay(k.dr);
+    }
+    return contents;
+}
+
 bool LoadPreset(const std::string& path, const std::string& decimalSeparator,
                 PressureUnit displayedUnit, OutputPair& outputs)
 {
-    IniStore ini;
-    if (!ini.Load(path))
+    const PresetContents contents = ReadPreset(path, decimalSeparator, displayedUnit);
+    if (contents.error != PresetFileError::None)
         return false;
-    const std::optional<PressureUnit> unit = UnitFromName(ini.Get(kSection, "PressureUnit"));
-    if (!unit)
-        return false;
-    const UnitConversion toDisplayed = ConversionBetween(*unit, displayedUnit);
-
-    OutputPair loaded;
-    for (const OutputIndex o : kOutputs) {
-        const OutputKeys& k = kKeys[o.Slot()];
-        SwitchSettings& s = loaded[o.Slot()];
-        s.mode = PresetModeFromWord(ini.Get(kSection, k.mode));
-        s.switchPoint = LoadPoint(ini, k.sp, decimalSeparator, toDisplayed);
-        s.resetPoint = LoadPoint(ini, k.rp, decimalSeparator, toDisplayed);
-        s.switchDelay = LoadDelay(ini, k.ds);
-        s.resetDelay = LoadDelay(ini, k.dr);
-    }
-    outputs = loaded;
+    outputs = contents.outputs;
     return true;
 }
 

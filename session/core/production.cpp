@@ -6,17 +6,6 @@
 
 namespace {
 
-bool HoldsValues(const SwitchSettings& s)
-{
-    return !(s == SwitchSettings{});
-}
-
-std::string Counts(const RawSwitchSettings& r)
-{
-    return std::to_string(r.mode) + "/" + std::to_string(r.switchPoint) + "/" + std::to_string(r.resetPoint) + "/"
-           + std::to_string(r.switchDelay) + "/" + std::to_string(r.resetDelay);
-}
-
 int Rank(OutcomeKind k)
 {
     switch (k) {
@@ -28,64 +17,13 @@ int Rank(OutcomeKind k)
         return 2;
     case OutcomeKind::Failed:
         return 3;
+    case OutcomeKind::Partial:
+        return 4;
     }
-    return 3;
+    return 4;
 }
 
 } // namespace
-
-Outcome ApplyPreset(SensorSession& session, const std::string& path, const std::string& decimalSeparator)
-{
-    Outcome loaded = session.LoadPreset(path, decimalSeparator);
-    if (!loaded.ok())
-        return loaded;
-    std::array<std::optional<RawSwitchSettings>, kOutputCount> sent;
-    for (std::size_t slot = 0; slot < kOutputCount; ++slot) {
-        const OutputIndex o = kOutputs[slot];
-        if (!HoldsValues(session.Settings(o)))
-            continue;
-        Outcome written = session.WriteOutput(o, session.FieldsOf(o));
-        if (!written.ok())
-            return written;
-        sent[slot] = session.Data().rawSettings[slot];
-    }
-    Outcome result;
-    for (std::size_t slot = 0; slot < kOutputCount; ++slot) {
-        if (!sent[slot])
-            continue;
-        const OutputIndex o = kOutputs[slot];
-        if (const std::uint16_t code = session.ReadCurrentBlock(o); code != 0) {
-            Outcome failed;
-            failed.kind = OutcomeKind::Failed;
-            failed.code = code;
-            failed.messages.push_back(WriteMessageText({WriteMessageId::ReadFailed, {}, false}));
-            return failed;
-        }
-        const RawSwitchSettings& stored = session.Data().rawSettings[slot];
-        if (!SameWrittenValues(stored, *sent[slot])) {
-            result.kind = OutcomeKind::Differs;
-            result.messages.push_back(Message{Str(5730), Lit(std::to_string(o.Number())), Str(5731),
-                                              Lit(Counts(stored)), Str(5732), Lit(Counts(*sent[slot]))});
-        }
-        // The held values follow what the sensor holds now.
-        session.RawToSettings(o);
-    }
-    return result;
-}
-
-std::vector<std::string> RowValues(const SensorSession& session)
-{
-    std::vector<std::string> values;
-    for (std::size_t slot = 0; slot < kOutputCount; ++slot) {
-        const SwitchSettings& s = session.AllSettings()[slot];
-        values.push_back(PresetModeWord(s.mode));
-        values.push_back(session.PointText(s.switchPoint));
-        values.push_back(session.PointText(s.resetPoint));
-        values.push_back(SensorSession::DelayText(s.switchDelay));
-        values.push_back(SensorSession::DelayText(s.resetDelay));
-    }
-    return values;
-}
 
 std::string ResultWord(OutcomeKind kind)
 {
@@ -98,6 +36,8 @@ std::string ResultWord(OutcomeKind kind)
         return "differs";
     case OutcomeKind::Failed:
         return "failed";
+    case OutcomeKind::Partial:
+        return "partial";
     }
     return "failed";
 }
@@ -158,7 +98,14 @@ ProductionRow ProductionBatch::RowFor(const ConnectOutcome& connected, const Out
     row.unit = std::string(UnitName(session_.Unit()));
     if (outcome.ok() || outcome.kind == OutcomeKind::Differs)
         row.values = RowValues(session_);
-    for (const Message& m : outcome.messages)
+    if (outcome.kind == OutcomeKind::Partial) {
+        // Output 1 holds the preset, what output 2 holds is not known.
+        row.values = OutputValues(session_, OutputIndex::First());
+        row.values.resize(2 * row.values.size());
+    }
+    std::vector<Message> lines = outcome.messages;
+    lines.insert(lines.end(), outcome.details.begin(), outcome.details.end());
+    for (const Message& m : lines)
         row.message += (row.message.empty() ? "" : " ") + (hooks.text ? hooks.text(m) : std::string());
     return row;
 }

@@ -15,15 +15,53 @@
 
 class IClock;
 
-// Loads the preset into the session's held values and writes every output
-// the preset holds values for, each by the session's own write (checks,
-// messages, conversion); then reads the written blocks back and compares the
-// stored counts with the counts sent. Refused or Failed as the write
-// reports it; Differs when the sensor holds other counts than were sent.
+// The first step of ApplyPreset, which needs no sensor: the file read into
+// the held values (Failed, its detail naming the file, when it cannot be
+// used), Refused when a value in it cannot be read (one message each, naming
+// key and text).
+Outcome LoadPresetForApply(SensorSession& session, const std::string& path, const std::string& decimalSeparator);
+
+// Applies a preset to the connected sensor. Everything is checked before
+// anything is sent: the file, every value in it (one that cannot be read is
+// named with its key and text), the fields of every output the preset holds
+// values for, and each such output's values against this sensor by the
+// checks of a write in their order. A refusal of either output sends
+// nothing (Refused; its detail names the output). Then the outputs are
+// written one after the other at full precision, the same conversion as a
+// write of typed values, and read back: Differs when the sensor holds other
+// counts than were sent, Partial when output 1 was written and output 2
+// failed. The held values are the preset's, then what the sensor holds.
 Outcome ApplyPreset(SensorSession& session, const std::string& path, const std::string& decimalSeparator);
 
+// One output of a preset against what the sensor holds.
+struct OutputComparison {
+    OutputIndex output = OutputIndex::First();
+    SwitchSettings preset;       // the preset's values in the displayed unit
+    RawSwitchSettings intended;  // their counts, converted as a write converts them
+    RawSwitchSettings stored;    // the sensor's block, read now
+    bool Same() const { return SameWrittenValues(intended, stored); }
+};
+
+struct VerifyOutcome : Outcome {
+    std::vector<OutputComparison> outputs;  // every output the preset holds values for
+};
+
+// Compares the connected sensor with a preset without writing anything:
+// the same checks and conversion as ApplyPreset, then the counts of every
+// output the preset covers against the block read now. Done when all are
+// equal, Differs (one message per output) when not; Refused and Failed as
+// ApplyPreset before its first write.
+VerifyOutcome VerifyPreset(SensorSession& session, const std::string& path, const std::string& decimalSeparator);
+
+// The values held for one output as texts: mode word, switch point, reset
+// point (to the count, CountPrecisionText), switch delay, reset delay.
+std::vector<std::string> OutputValues(const SensorSession& session, OutputIndex o);
+// The same for values of the displayed unit that are not held (a sensor's
+// block converted, a preset).
+std::vector<std::string> OutputValues(const SensorSession& session, const SwitchSettings& s);
+
 // The values held for both outputs as the row of a production log shows
-// them: mode word, switch point, reset point, switch delay, reset delay.
+// them: OutputValues of output 1, then of output 2.
 std::vector<std::string> RowValues(const SensorSession& session);
 
 // The word of an outcome in a production log.

@@ -1,5 +1,6 @@
 // The sensor session: settings, live status, units and presets. Connecting
-// lives in session_connect.cpp, the firmware update in firmware_update.cpp.
+// lives in session_connect.cpp, writing in session_write.cpp, the firmware
+// update in firmware_update.cpp.
 #include "session/core/sensor_session.h"
 
 #include "clock/clock.h"
@@ -8,9 +9,11 @@
 #include "session/core/switch_block.h"
 #include "shell/core/program_settings.h"
 
-namespace {
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 
-Outcome Fail(std::uint16_t code, Message message, OutcomeKind kind = OutcomeKind::Failed)
+Outcome FailedOutcome(std::uint16_t code, Message message, OutcomeKind kind)
 {
     Outcome o;
     o.kind = kind;
@@ -18,18 +21,6 @@ Outcome Fail(std::uint16_t code, Message message, OutcomeKind kind = OutcomeKind
     o.messages.push_back(std::move(message));
     return o;
 }
-
-// The failures of ")" after which the sensor may nevertheless have stored
-// the values: the request went out, but its answer was lost or damaged.
-// A refusal (the sensor's own status byte) or a request that was never sent
-// leaves the block as it was.
-bool AnswerLost(std::uint16_t code)
-{
-    return code == protocol_code::Short || code == protocol_code::BadChecksum
-           || code == protocol_code::NoReply || code == protocol_code::EchoOnly;
-}
-
-} // namespace
 
 SensorSession::SensorSession(std::shared_ptr<const d2xx::D2xxTable> api, IClock& clock,
                              const SessionSettings& settings)
@@ -96,6 +87,43 @@ WriteFields SensorSession::FieldsOf(OutputIndex o) const
     return f;
 }
 
+WriteFields SensorSession::ExactFieldsOf(OutputIndex o) const
+{
+    const SwitchSettings& s = Settings(o);
+    WriteFields f = FieldsOf(o);
+    f.setpoint = s.switchPoint == kNoPoint ? std::string() : ExactNumberText(s.switchPoint);
+    f.resetpoint = s.resetPoint == kNoPoint ? std::string() : ExactNumberText(s.resetPoint);
+    // A delay above 65000 ms is a value too, which the checks then refuse.
+    f.setDelay = s.switchDelay == kNoDelay ? std::string() : std::to_string(s.switchDelay);
+    f.resetDelay = s.resetDelay == kNoDelay ? std::string() : std::to_string(s.resetDelay);
+    return f;
+}
+
+std::string SensorSession::CountPrecisionText(double point) const
+{
+    if (point == kNoPoint)
+        return std::string();
+    const int span = static_cast<int>(data_.rawMax) - static_cast<int>(data_.rawMin);
+    const double step = span != 0 ? std::fabs((data_.rangeMax - data_.rangeMin) / span) : 0.0;
+    int decimals = decimals_;
+    if (step > 0.0 && std::isfinite(step))
+        decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), decimals_, 6);
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, point, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return PointText(point);
+    std::string text(buf, end);
+    const std::size_t dot = text.find('.');
+    if (dot != std::string::npos) {
+        const std::size_t keep = dot + 1 + static_cast<std::size_t>(decimals_);
+        while (text.size() > keep && text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
 // --- Live status --------------------------------------------------------------
 
 LiveOutcome SensorSession::ReadLive()
@@ -145,7 +173,7 @@ void SensorSession::RawToSettings(OutputIndex o)
 Outcome SensorSession::ReadOutput(OutputIndex o)
 {
     if (const std::uint16_t rc = ReadCurrentBlock(o))
-        return Fail(rc, {Str(5230), Product(), Lit(".")});
+        return FailedOutcome(rc, {Str(5230), Product(), Lit(".")});
     Outcome out;
     if (data_.rawSettings[o.Slot()].mode >= 4)
         out.messages.push_back({Str(5370)});
@@ -157,92 +185,7 @@ Outcome SensorSession::ReadImage()
 {
     for (const OutputIndex o : kOutputs)
         if (const std::uint16_t rc = ReadCurrentBlock(o))
-            return Fail(rc, WriteMessageText({WriteMessageId::ReadFailed, {}, false}));
-    return {};
-}
-
-Outcome SensorSession::CheckFieldsFilled(const WriteFields& fields)
-{
-    if (AllFieldsFilled(fields))
-        return {};
-    return Fail(0, WriteMessageText({WriteMessageId::FillAllFields, {}, false}), OutcomeKind::Refused);
-}
-
-std::uint16_t SensorSession::WriteImage(OutputIndex o)
-{
-    const RawSwitchSettings& raw = data_.rawSettings[o.Slot()];
-    std::uint16_t rc = comDs_.WriteSwitchSettings(static_cast<int>(o.Slot()), raw.mode, raw.switchPoint,
-                                                  raw.resetPoint, raw.switchDelay, raw.resetDelay);
-    if (rc == 0)
-        rc = comDs_.UpdateChecksum(0);
-    return rc;
-}
-
-Outcome SensorSession::WriteOutput(OutputIndex o, const WriteFields& fields)
-{
-    Outcome out = CheckFieldsFilled(fields);
-    if (!out.ok())
-        return out;
-    if (const std::uint16_t rc = ReadCurrentBlock(o))
-        return Fail(rc, WriteMessageText({WriteMessageId::ReadFailed, {}, false}));
-
-    WriteContext ctx;
-    ctx.output = o;
-    ctx.deviceType = data_.deviceType;
-    ctx.justRead = data_.rawSettings[o.Slot()];
-    ctx.storedMode = Settings(o).mode;
-    ctx.rangeMin = data_.rangeMin;
-    ctx.rangeMax = data_.rangeMax;
-    ctx.rawMin = data_.rawMin;
-    ctx.rawMax = data_.rawMax;
-    const WriteCheckResult check = CheckWrite(fields, ctx);
-    if (!check.Passed()) {
-        out.kind = OutcomeKind::Refused;
-        for (const WriteMessage& m : check.messages)
-            out.messages.push_back(WriteMessageText(m));
-        return out;
-    }
-
-    // Held before the write, so the values stay even if it fails.
-    Settings(o) = check.accepted;
-    RawSwitchSettings& image = data_.rawSettings[o.Slot()];
-    ::SettingsToRaw(check.accepted, data_.rangeMin, data_.rangeMax, data_.rawMin, data_.rawMax, image);
-    const RawSwitchSettings sent = image;
-
-    const std::uint16_t written = comDs_.WriteSwitchSettings(static_cast<int>(o.Slot()), sent.mode, sent.switchPoint,
-                                                             sent.resetPoint, sent.switchDelay, sent.resetDelay);
-    if (written != 0) {
-        // The answer of ")" was lost, but the sensor may have stored the
-        // values all the same. Without its checksum update such a block
-        // would count as damaged, so it is read back and, when it holds
-        // what was sent, committed as after a successful write. The failure
-        // is reported either way; the page then shows what the sensor holds.
-        Outcome failed = Fail(written, WriteMessageText({WriteMessageId::WriteFailed, {}, false}));
-        if (AnswerLost(written) && ReadCurrentBlock(o) == 0) {
-            if (SameWrittenValues(data_.rawSettings[o.Slot()], sent) && comDs_.UpdateChecksum(0) == 0)
-                comDs_.UpdateChecksum(0);
-            RawToSettings(o);
-            failed.readBack = true;
-        }
-        return failed;
-    }
-    if (const std::uint16_t rc = comDs_.UpdateChecksum(0))
-        return Fail(rc, WriteMessageText({WriteMessageId::WriteFailed, {}, false}));
-    if (const std::uint16_t rc = comDs_.UpdateChecksum(0))
-        return Fail(rc, WriteMessageText({WriteMessageId::ChecksumFailed, {}, false}));
-    return out;
-}
-
-Outcome SensorSession::FactoryReset(OutputIndex o)
-{
-    // The factory block goes into the output's sensor image and is written
-    // back as it is: no range, distance or delay checks, and a single
-    // checksum update.
-    if (const std::uint16_t rc = ReadFactoryBlock(o))
-        return Fail(rc, {Str(5480)});
-    if (const std::uint16_t rc = WriteImage(o))
-        return Fail(rc, {Str(5470)});
-    RawToSettings(o);
+            return FailedOutcome(rc, WriteMessageText({WriteMessageId::ReadFailed, {}, false}));
     return {};
 }
 
@@ -289,12 +232,29 @@ std::vector<Message> SensorSession::ChangeUnit(PressureUnit to, OutputIndex show
 
 // --- Presets ----------------------------------------------------------------------
 
-Outcome SensorSession::LoadPreset(const std::string& path, const std::string& decimalSeparator)
+Outcome SensorSession::LoadPreset(const std::string& path, const std::string& decimalSeparator,
+                                  std::vector<PresetValueProblem>* problems)
 {
-    OutputPair loaded = settings_;
-    if (!::LoadPreset(path, decimalSeparator, unit_, loaded))
-        return Fail(0, {Str(5620)});
-    settings_ = loaded;
+    PresetContents contents = ReadPreset(path, decimalSeparator, unit_);
+    if (contents.error != PresetFileError::None) {
+        Outcome refused = FailedOutcome(0, {Str(5620)});
+        switch (contents.error) {
+        case PresetFileError::Missing:
+            refused.details.push_back({Str(5767), Lit(path)});
+            break;
+        case PresetFileError::Unreadable:
+            refused.details.push_back({Str(5768), Lit(path)});
+            break;
+        case PresetFileError::NoUnit:
+        case PresetFileError::None:
+            refused.details.push_back({Lit(path), Str(5769)});
+            break;
+        }
+        return refused;
+    }
+    settings_ = contents.outputs;
+    if (problems)
+        *problems = std::move(contents.problems);
     return {};
 }
 
@@ -307,5 +267,5 @@ Outcome SensorSession::SavePreset(const std::string& path, const std::string& de
 
 Outcome SensorSession::PresetNotSaved()
 {
-    return Fail(0, {Str(5630)});
+    return FailedOutcome(0, {Str(5630)});
 }

@@ -54,18 +54,26 @@ enum class OutcomeKind {
     Refused,   // values refused by a check before anything was written
     Failed,    // the adapter or the sensor failed
     Differs,   // written, but the sensor holds other values than were sent
+    Partial,   // one output was written, writing the other failed
 };
 
 struct Outcome {
     OutcomeKind kind = OutcomeKind::Done;
     std::uint16_t code = 0;         // the failing exchange's result code, 0 when none
     std::vector<Message> messages;  // what to tell the user, in order
+    // Further lines where there is room for them (the command line; the
+    // window's message boxes show `messages` only): which output, key,
+    // value, permitted range or file.
+    std::vector<Message> details;
     // The held values of the output were replaced by what the sensor holds
     // after a failed write (the page shows them again).
     bool readBack = false;
 
     bool ok() const { return kind == OutcomeKind::Done; }
 };
+
+// An outcome of one message; `code` is the failing exchange's result code.
+Outcome FailedOutcome(std::uint16_t code, Message message, OutcomeKind kind = OutcomeKind::Failed);
 
 // Where a connect stopped.
 enum class ConnectStage {
@@ -79,6 +87,13 @@ enum class ConnectStage {
 
 struct ConnectOutcome : Outcome {
     ConnectStage stage = ConnectStage::Connected;
+};
+
+// A write that passed every check, ready to be sent.
+struct CheckedWrite {
+    OutputIndex output = OutputIndex::First();
+    SwitchSettings accepted;   // the values to hold
+    RawSwitchSettings counts;  // the output's image with them, as sent
 };
 
 // Hooks into a connect, for a front end that shows its steps as they happen.
@@ -145,6 +160,14 @@ public:
     std::string RangeText(RangeSpelling spelling) const;
     // The fields of the settings page as they show the held values of `o`.
     WriteFields FieldsOf(OutputIndex o) const;
+    // The held values of `o` as fields at full precision: a write of these
+    // converts exactly the held points, not their rounded display, and a
+    // delay above 65000 ms is there to be refused.
+    WriteFields ExactFieldsOf(OutputIndex o) const;
+    // A point with as many decimals as tell one count of the connected
+    // sensor from the next, trailing zeros dropped down to Decimals():
+    // "6.0", "6.55". "" for no value.
+    std::string CountPrecisionText(double point) const;
 
     // --- Connecting -------------------------------------------------------
     // Opens the adapter, runs the connect probe (both output types, the one
@@ -178,6 +201,13 @@ public:
 
     // The first step of a write, before anything is sent.
     static Outcome CheckFieldsFilled(const WriteFields& fields);
+    // The steps of a write before anything is sent: fields filled, the block
+    // read afresh, the checks in their order, the conversion to counts. On
+    // success `checked` holds what to send; nothing else changes but the
+    // sensor image of the block read. A range refusal adds its detail line.
+    Outcome CheckOutput(OutputIndex o, const WriteFields& fields, CheckedWrite& checked);
+    // The accepted values become the held ones, then ")" and "A" twice.
+    Outcome SendOutput(const CheckedWrite& checked);
     // "Schreibe Einstellungen": fields filled, the block read afresh, the
     // checks in their fixed order, conversion to counts, ")" and "A" twice.
     // The accepted values are held even when the write then fails.
@@ -196,8 +226,11 @@ public:
 
     // --- Presets ----------------------------------------------------------
     // Loads both outputs from a preset file into the held values (in the
-    // displayed unit); nothing changes when the file cannot be used.
-    Outcome LoadPreset(const std::string& path, const std::string& decimalSeparator);
+    // displayed unit); nothing changes when the file cannot be used (its
+    // detail names the file and why). Values that cannot be read load as no
+    // value; `problems`, when given, receives them.
+    Outcome LoadPreset(const std::string& path, const std::string& decimalSeparator,
+                       std::vector<PresetValueProblem>* problems = nullptr);
     Outcome SavePreset(const std::string& path, const std::string& decimalSeparator) const;
     // The outcome of a preset that could not be saved, also when a front end
     // stops before writing it.

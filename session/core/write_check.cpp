@@ -5,6 +5,7 @@
 #include "session/core/sensor_identity.h"
 #include "session/core/switch_block.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -49,6 +50,31 @@ Message WriteMessageText(const WriteMessage& m)
     return {};
 }
 
+std::string ExactNumberText(double v)
+{
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string();
+}
+
+Message RefusedValueText(const RefusedValue& r, OutputIndex o, bool windowNames, int decimals,
+                         const std::string& unit)
+{
+    const bool point = r.field == WriteField::SwitchPoint || r.field == WriteField::ResetPoint;
+    MessagePiece name = Str(5762);
+    switch (r.field) {
+    case WriteField::SwitchPoint: name = PointNameA(windowNames); break;
+    case WriteField::ResetPoint: name = PointNameB(windowNames); break;
+    case WriteField::SwitchDelay: name = Str(5762); break;
+    case WriteField::ResetDelay: name = Str(5763); break;
+    }
+    const std::string suffix = " " + (point ? unit : std::string("ms"));
+    const auto limit = [&](double v) { return point ? FormatPressure(v, decimals) : ExactNumberText(v); };
+    return {Str(5730), Lit(std::to_string(o.Number())), Lit(", "), name, Lit(": "),
+            Lit(ExactNumberText(r.value) + suffix), Str(5760), Lit(limit(r.min)), Str(5761),
+            Lit(limit(r.max) + suffix + ".")};
+}
+
 bool AllFieldsFilled(const WriteFields& f)
 {
     return !f.setpoint.empty() && !f.resetpoint.empty() && !f.setDelay.empty()
@@ -79,8 +105,12 @@ WriteCheckResult CheckWrite(const WriteFields& fields, const WriteContext& ctx)
         return stop(WriteMessageId::NotNumeric, fields.setpoint);
     if (ParseNumber(fields.resetpoint, rp, true) != 0)
         return stop(WriteMessageId::NotNumeric, fields.resetpoint);
-    if (!InRange(sp, ctx.rangeMin, ctx.rangeMax) || !InRange(rp, ctx.rangeMin, ctx.rangeMax))
+    if (!InRange(sp, ctx.rangeMin, ctx.rangeMax) || !InRange(rp, ctx.rangeMin, ctx.rangeMax)) {
+        const bool switchOut = !InRange(sp, ctx.rangeMin, ctx.rangeMax);
+        r.refused = RefusedValue{switchOut ? WriteField::SwitchPoint : WriteField::ResetPoint, switchOut ? sp : rp,
+                                 ctx.rangeMin, ctx.rangeMax};
         return stop(WriteMessageId::OutOfRange, {}, names);
+    }
 
     const auto cSP = PressureToCounts(sp, ctx.rangeMin, ctx.rangeMax, ctx.rawMin, ctx.rawMax);
     const auto cRP = PressureToCounts(rp, ctx.rangeMin, ctx.rangeMax, ctx.rawMin, ctx.rawMax);
@@ -97,12 +127,16 @@ WriteCheckResult CheckWrite(const WriteFields& fields, const WriteContext& ctx)
     double dr = 0.0;
     if (ParseNumber(fields.setDelay, ds, false) != 0)
         return stop(WriteMessageId::NotNumeric, fields.setDelay);
-    if (ds > kMaxDelayMs)
+    if (ds > kMaxDelayMs) {
+        r.refused = RefusedValue{WriteField::SwitchDelay, ds, 0.0, kMaxDelayMs};
         return stop(WriteMessageId::DelayOutOfRange);
+    }
     if (ParseNumber(fields.resetDelay, dr, false) != 0)
         return stop(WriteMessageId::NotNumeric, fields.resetDelay);
-    if (dr > kMaxDelayMs)
+    if (dr > kMaxDelayMs) {
+        r.refused = RefusedValue{WriteField::ResetDelay, dr, 0.0, kMaxDelayMs};
         return stop(WriteMessageId::DelayOutOfRange);
+    }
 
     if (fields.modeEntry < 1 || fields.modeEntry > 4)
         return stop(WriteMessageId::InvalidMode);

@@ -8,6 +8,7 @@
 #include "session/core/switch_settings.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,13 +65,37 @@ struct WriteContext {
     std::uint16_t rawMax = 0;
 };
 
+// The fields whose values a range check can refuse.
+enum class WriteField { SwitchPoint, ResetPoint, SwitchDelay, ResetDelay };
+
+// A value the range checks refused, with the range it had to lie in.
+struct RefusedValue {
+    WriteField field = WriteField::SwitchPoint;
+    double value = 0.0;
+    double min = 0.0;
+    double max = 0.0;
+};
+
 struct WriteCheckResult {
     // Empty when every check passed; else the messages to show, in order
     // (two only when the output is unavailable for both reasons).
     std::vector<WriteMessage> messages;
     SwitchSettings accepted; // the values to store; valid only when passed
+    // Set when a point or a delay lay outside its range (M5, M8).
+    std::optional<RefusedValue> refused;
     bool Passed() const { return messages.empty(); }
 };
+
+// The line that follows a range refusal where there is room for it (the
+// command line): output, field, value and permitted range, e.g.
+// "Schaltausgang 2, Schaltpunkt: 12 bar; zulässig: 0.0 bis 10.0 bar."
+// Points carry `unit` and the range `decimals`; values are written in full.
+Message RefusedValueText(const RefusedValue& r, OutputIndex o, bool windowNames, int decimals,
+                         const std::string& unit);
+
+// A number in full: the shortest text that reads back as the same double,
+// with "." as the decimal separator ("12", "6.55", "1e-07").
+std::string ExactNumberText(double v);
 
 // The checks after the block read (availability, numbers, range, distance,
 // delays, mode); stops at the first that fails.

@@ -102,6 +102,29 @@ TEST_F(PresetsTest, RoundTripsInBothUnitsAndSeparators)
     }
 }
 
+// A preset saved under German settings opens under C or English settings
+// and the other way round, with every point (the fields show them).
+TEST_F(PresetsTest, AFileFromEveryLocaleOpensUnderEveryOther)
+{
+    const QLocale locales[] = {QLocale(QLocale::German, QLocale::Germany), QLocale::c(),
+                               QLocale(QLocale::English, QLocale::UnitedStates)};
+    for (const QLocale& savedUnder : locales) {
+        for (const QLocale& openedUnder : locales) {
+            SCOPED_TRACE(savedUnder.name().toStdString() + " -> " + openedUnder.name().toStdString());
+            QLocale::setDefault(savedUnder);
+            SetUp();
+            const auto saved = form->session.AllSettings();
+            Save(PresetFile());
+            QLocale::setDefault(openedUnder);
+            form->session.AllSettings() = {SwitchSettings{}, SwitchSettings{}};
+            Open(PresetFile());
+            EXPECT_EQ(dialogs.Texts(), QStringList{});
+            EXPECT_EQ(form->session.AllSettings(), saved);
+            EXPECT_FALSE(ui().eSetResetpoint->text().isEmpty());
+        }
+    }
+}
+
 TEST_F(PresetsTest, LoadingReplacesBothOutputsAndShowsTheSelectedOne)
 {
     Write(PresetFile(), "[Configuration]\nPressureUnit=bar\nSwitchMode1=window_no\nSP1=3\n"

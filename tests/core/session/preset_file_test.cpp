@@ -156,7 +156,9 @@ TEST_F(PresetFileTest, SingleValuesLoadLeniently)
         {"dr1=0x", none},
         {"dr1= 7 ", with([](SwitchSettings& s) { s.resetDelay = 7; })},
         {"dr1=7 ms", none},
-        {"SP1=2,5", none}, // "," under "." settings
+        {"SP1=2,5", with([](SwitchSettings& s) { s.switchPoint = 2.5; })}, // "," under "." settings
+        {"SP1=2,5.1", none},
+        {"SP1=1.000,5", none}, // no thousands separator
         {"SP1=1e999", none},
         {"SP1=abc", none},
         {"SP1=-3e1", with([](SwitchSettings& s) { s.switchPoint = -30.0; })},
@@ -169,6 +171,48 @@ TEST_F(PresetFileTest, SingleValuesLoadLeniently)
         ExpectSame(loaded[0], c.expected, c.line);
         ExpectSame(loaded[1], none, c.line);
     }
+}
+
+// A preset saved under German settings ("2,5") and one saved under C or
+// English settings ("2.5") read alike under every separator, also under a
+// separator that is neither.
+TEST_F(PresetFileTest, EitherSeparatorReadsTheSameUnderEverySetting)
+{
+    const char* writtenWith[] = {".", ",", "\xD9\xAB"};  // the last: Arabic decimal separator
+    const char* readWith[] = {".", ",", "\xD9\xAB"};
+    for (const char* written : writtenWith) {
+        ASSERT_TRUE(SavePreset(path, PressureUnit::Bar, Sample(), written));
+        for (const char* reading : readWith) {
+            const std::string what = std::string("written with ") + written + ", read with " + reading;
+            const bool foreign = std::string(written) != "." && std::string(written) != ",";
+            if (foreign && std::string(reading) != written)
+                continue;  // only its own settings know that separator
+            OutputPair loaded;
+            ASSERT_TRUE(LoadPreset(path, reading, PressureUnit::Bar, loaded)) << what;
+            ExpectSame(loaded[0], Sample()[0], what);
+            ExpectSame(loaded[1], Sample()[1], what);
+        }
+    }
+}
+
+TEST_F(PresetFileTest, ValuesThatCannotBeReadAreNamedWithTheirText)
+{
+    Write(path, "[Configuration]\nPressureUnit=bar\nSwitchMode1=window_no\nSP1=6;5\nrP1=\n"
+                "dS1=70000\ndr1=12ms\nSP2=1,5\n");
+    const PresetContents c = ReadPreset(path, ".", PressureUnit::Bar);
+    ASSERT_EQ(c.error, PresetFileError::None);
+    using K = PresetValueProblem::Kind;
+    EXPECT_EQ(c.problems, (std::vector<PresetValueProblem>{{K::NotAModeWord, "SwitchMode1", "window_no"},
+                                                            {K::NotANumber, "SP1", "6;5"},
+                                                            {K::OutOfRange, "dS1", "70000"},
+                                                            {K::NotANumber, "dr1", "12ms"}}));
+    EXPECT_EQ(c.outputs[0], SwitchSettings{});
+    EXPECT_EQ(c.outputs[1].switchPoint, 1.5);
+
+    EXPECT_EQ(ReadPreset((dir / "none.ycnf").string(), ".", PressureUnit::Bar).error, PresetFileError::Missing);
+    EXPECT_EQ(ReadPreset(dir.string(), ".", PressureUnit::Bar).error, PresetFileError::Unreadable);
+    Write(path, "[Configuration]\nPressureUnit=Bar\n");
+    EXPECT_EQ(ReadPreset(path, ".", PressureUnit::Bar).error, PresetFileError::NoUnit);
 }
 
 TEST_F(PresetFileTest, RefusedFilesChangeNothing)
