@@ -52,7 +52,7 @@ int RunApply(CliContext& ctx)
                                    {QStringLiteral("serial"), QString::fromStdString(ctx.session.Data().serialText)},
                                    {QStringLiteral("unit"), ctx.options.unit},
                                    {QStringLiteral("values"), JsonValues(values)}},
-                       {QStringLiteral("applied and verified: ") + ValuesLine(values)});
+                       {LoadStr(5831) + ValuesLine(values)});
     return kExitOk;
 }
 
@@ -75,7 +75,7 @@ int RunSave(CliContext& ctx)
                                    {QStringLiteral("result"), QStringLiteral("ok")},
                                    {QStringLiteral("file"), ctx.options.file},
                                    {QStringLiteral("values"), JsonValues(RowValues(ctx.session))}},
-                       {QStringLiteral("saved: ") + ctx.options.file});
+                       {LoadStr(5832) + ctx.options.file});
     return kExitOk;
 }
 
@@ -97,7 +97,7 @@ int RunReport(CliContext& ctx)
     ctx.printer.Result(QJsonObject{{QStringLiteral("command"), QStringLiteral("report")},
                                    {QStringLiteral("result"), QStringLiteral("ok")},
                                    {QStringLiteral("file"), ctx.options.file}},
-                       {QStringLiteral("report: ") + ctx.options.file});
+                       {LoadStr(5833) + ctx.options.file});
     return kExitOk;
 }
 
@@ -157,7 +157,7 @@ int RunBatch(CliContext& ctx)
     ProductionLog log;
     if (!log.Open(ctx.options.log.toStdString())) {
         ctx.printer.Failure(QStringLiteral("failed"), kExitDevice,
-                            {QStringLiteral("cannot write the log ") + ctx.options.log});
+                            {LoadStr(5818) + ctx.options.log});
         return kExitDevice;
     }
     // The preset is checked once before the first sensor: a file that
@@ -172,8 +172,10 @@ int RunBatch(CliContext& ctx)
     hooks.timeStamp = [&ctx] { return ctx.env.wallTime().toString(Qt::ISODate).toStdString(); };
     hooks.text = [](const Message& m) { return MessageText(m).toStdString(); };
     hooks.waiting = [&printer] { printer.Note(QStringLiteral("waiting"), LoadStr(5700)); };
-    hooks.swap = [&printer] {
+    hooks.swap = [&ctx, &printer] {
         printer.Note(QStringLiteral("swap"), LoadStr(5710));
+        if (ctx.provider && ctx.provider->swapSensor)
+            ctx.provider->swapSensor();  // the simulated line's operator obeys
     };
     hooks.recorded = [&](const ProductionRow& row, const Outcome& outcome, bool duplicate) {
         const QString serial = QString::fromStdString(row.serial);

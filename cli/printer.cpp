@@ -11,6 +11,8 @@ void Printer::Emit(const QJsonObject& object)
 
 void Printer::Result(const QJsonObject& object, const QStringList& lines)
 {
+    if (quiet_)
+        return;
     if (json_) {
         Emit(object);
         return;
@@ -22,6 +24,8 @@ void Printer::Result(const QJsonObject& object, const QStringList& lines)
 
 void Printer::Note(const QString& kind, const QString& text)
 {
+    if (quiet_)
+        return;
     if (json_) {
         Emit(QJsonObject{{QStringLiteral("event"), kind}, {QStringLiteral("message"), text}});
         return;
@@ -45,12 +49,16 @@ void Printer::Failure(const QString& result, int exitCode, const QStringList& me
 
 void Printer::Line(const QString& text)
 {
+    if (quiet_)
+        return;
     out_ << text << '\n';
     out_.flush();
 }
 
 void Printer::Overwrite(const QString& text)
 {
+    if (quiet_)
+        return;
     out_ << '\r' << text;
     out_.flush();
 }

@@ -10,7 +10,11 @@
 
 class Printer {
 public:
-    Printer(QTextStream& out, QTextStream& err, bool json) : out_(out), err_(err), json_(json) {}
+    // Quiet: only failures are printed.
+    Printer(QTextStream& out, QTextStream& err, bool json, bool quiet = false)
+        : out_(out), err_(err), json_(json), quiet_(quiet)
+    {
+    }
 
     bool Json() const { return json_; }
 
@@ -33,4 +37,5 @@ private:
     QTextStream& out_;
     QTextStream& err_;
     bool json_;
+    bool quiet_;
 };

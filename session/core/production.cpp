@@ -176,6 +176,8 @@ BatchSummary ProductionBatch::Run(std::optional<int> count, const BatchHooks& ho
         }
         if (connected->stage == ConnectStage::AdapterNotOpened) {
             summary.stopped = *connected;
+            if (connected->adapterTrouble)
+                summary.stopped->messages.push_back(*connected->adapterTrouble);
             break;
         }
         const Outcome outcome = connected->ok() ? ApplyPreset(session_, presetPath_, decimalSeparator_)
@@ -185,7 +187,7 @@ BatchSummary ProductionBatch::Run(std::optional<int> count, const BatchHooks& ho
         if (!log_.Append(row)) {
             Outcome failed;
             failed.kind = OutcomeKind::Failed;
-            failed.messages.push_back(Message{Lit("cannot write " + log_.Path())});
+            failed.messages.push_back(Message{Str(5818), Lit(log_.Path())});
             summary.stopped = failed;
             session_.End();
             break;

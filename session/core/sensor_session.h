@@ -79,6 +79,9 @@ enum class ConnectStage {
 
 struct ConnectOutcome : Outcome {
     ConnectStage stage = ConnectStage::Connected;
+    // AdapterNotOpened: why, read from the device list (no FTDI device, no
+    // access rights, held by another program); shown beside the message.
+    std::optional<Message> adapterTrouble;
 };
 
 // Hooks into a connect, for a front end that shows its steps as they happen.
@@ -233,4 +236,5 @@ private:
     std::string outputType_;
     AdapterSelector adapter_;
     int decimals_ = 0;
+    std::shared_ptr<const d2xx::D2xxTable> adapterTable_;  // for the device list after a failed open
 };

@@ -1,12 +1,28 @@
 // Connecting to the sensor, identifying it, and ending the session.
 #include "session/core/sensor_session.h"
 
+#include "adapter/adapter_list.h"
 #include "clock/clock.h"
 
 namespace {
 
 constexpr int kTypePnp = 1;
 constexpr int kTypeNpn = 2;
+
+Message TroubleMessage(AdapterTrouble trouble)
+{
+    switch (trouble) {
+    case AdapterTrouble::NoDevice:
+        return {Str(5839)};
+    case AdapterTrouble::NotOurs:
+        return {Str(5841)};
+    case AdapterTrouble::NoPermission:
+        return {Str(5842)};
+    case AdapterTrouble::Busy:
+        break;
+    }
+    return {Str(5843)};
+}
 
 } // namespace
 
@@ -30,7 +46,10 @@ ConnectOutcome SensorSession::Connect(const ConnectObserver& observer)
 {
     if (const std::uint16_t rc = comDs_.Open(adapter_, CComDs::kBaudRate, CComDs::kParityEven)) {
         adapterOpen_ = false;
-        return ConnectFailed(ConnectStage::AdapterNotOpened, {Str(5200)}, rc, observer);
+        ConnectOutcome failed = ConnectFailed(ConnectStage::AdapterNotOpened, {Str(5200)}, rc, observer);
+        if (const auto trouble = DiagnoseAdapterOpen(ListAdapters(adapterTable_.get()), adapter_, rc))
+            failed.adapterTrouble = TroubleMessage(*trouble);
+        return failed;
     }
     adapterOpen_ = true;
 
