@@ -498,7 +498,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>{5650}</source>
         <comment>5650</comment>
-        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: &quot;ZORM42 automatisch auslesen&quot;). Translate the marker with the words, e.g. &quot;Read &quot; in English.</extracomment>
+        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: "ZORM42 automatisch auslesen"). Translate the marker with the words, e.g. "Read " in English.</extracomment>
         <translation>{5650}</translation>
     </message>
     <message>
@@ -519,7 +519,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>Hergestellt von </source>
         <comment>6010</comment>
-        <extracomment>Leading words of the maker&apos;s notice in the About dialog; the maker&apos;s name follows.</extracomment>
+        <extracomment>Leading words of the maker's notice in the About dialog; the maker's name follows.</extracomment>
         <translation>Hergestellt von </translation>
     </message>
     <message>
@@ -529,10 +529,10 @@ Es wurden keine neuen Daten vom </translation>
         <translation>Firmware-Datei ungültig in Zeile </translation>
     </message>
     <message>
-        <source>: Datensatz beginnt nicht mit &quot;:&quot;.
+        <source>: Datensatz beginnt nicht mit ":".
 </source>
         <comment>5342</comment>
-        <translation>: Datensatz beginnt nicht mit &quot;:&quot;.
+        <translation>: Datensatz beginnt nicht mit ":".
 </translation>
     </message>
     <message>
@@ -613,6 +613,256 @@ Es wurden keine neuen Daten vom </translation>
         <source>, gesendet </source>
         <comment>5732</comment>
         <translation>, gesendet </translation>
+    </message>
+    <message>
+        <source>--unit nimmt bar oder psi</source>
+        <comment>5800</comment>
+        <translation>--unit nimmt bar oder psi</translation>
+    </message>
+    <message>
+        <source>--adapter nimmt auto oder simulator</source>
+        <comment>5801</comment>
+        <translation>--adapter nimmt auto oder simulator</translation>
+    </message>
+    <message>
+        <source>--lang nimmt de oder en</source>
+        <comment>5802</comment>
+        <translation>--lang nimmt de oder en</translation>
+    </message>
+    <message>
+        <source>--adapter-serial braucht eine Seriennummer</source>
+        <comment>5803</comment>
+        <translation>--adapter-serial braucht eine Seriennummer</translation>
+    </message>
+    <message>
+        <source>--output nimmt 1 oder 2</source>
+        <comment>5804</comment>
+        <translation>--output nimmt 1 oder 2</translation>
+    </message>
+    <message>
+        <source>--count nimmt eine ganze Zahl ab 1</source>
+        <comment>5805</comment>
+        <translation>--count nimmt eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>--interval nimmt Millisekunden ab 1</source>
+        <comment>5806</comment>
+        <translation>--interval nimmt Millisekunden ab 1</translation>
+    </message>
+    <message>
+        <source>kein Befehl angegeben</source>
+        <comment>5807</comment>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>unbekannter Befehl: </source>
+        <comment>5808</comment>
+        <extracomment>A command word zorm42 does not know: these words, then the word.</extracomment>
+        <translation>unbekannter Befehl: </translation>
+    </message>
+    <message>
+        <source> nimmt genau eine Datei</source>
+        <comment>5809</comment>
+        <extracomment>After the command word.</extracomment>
+        <translation> nimmt genau eine Datei</translation>
+    </message>
+    <message>
+        <source> nimmt keine Datei</source>
+        <comment>5810</comment>
+        <extracomment>After the command word.</extracomment>
+        <translation> nimmt keine Datei</translation>
+    </message>
+    <message>
+        <source> kennt keine Option --</source>
+        <comment>5811</comment>
+        <extracomment>The command word, these words, then the option's name.</extracomment>
+        <translation> kennt keine Option --</translation>
+    </message>
+    <message>
+        <source> braucht --</source>
+        <comment>5812</comment>
+        <extracomment>The command word, these words, then the option's name.</extracomment>
+        <translation> braucht --</translation>
+    </message>
+    <message>
+        <source>factory überschreibt die Einstellungen des Ausgangs; mit --yes bestätigen</source>
+        <comment>5813</comment>
+        <translation>factory überschreibt die Einstellungen des Ausgangs; mit --yes bestätigen</translation>
+    </message>
+    <message>
+        <source>unbekannte Option: </source>
+        <comment>5814</comment>
+        <extracomment>Followed by the option as given.</extracomment>
+        <translation>unbekannte Option: </translation>
+    </message>
+    <message>
+        <source>Option ohne Wert: </source>
+        <comment>5815</comment>
+        <extracomment>Followed by the option as given.</extracomment>
+        <translation>Option ohne Wert: </translation>
+    </message>
+    <message>
+        <source>zorm42 --help zeigt die Befehle und Optionen.</source>
+        <comment>5816</comment>
+        <translation>zorm42 --help zeigt die Befehle und Optionen.</translation>
+    </message>
+    <message>
+        <source>--mode nimmt </source>
+        <comment>5817</comment>
+        <extracomment>Followed by the mode words of preset files.</extracomment>
+        <translation>--mode nimmt </translation>
+    </message>
+    <message>
+        <source>Protokoll kann nicht geschrieben werden: </source>
+        <comment>5818</comment>
+        <extracomment>Followed by the log file's path.</extracomment>
+        <translation>Protokoll kann nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>zu viele Argumente: </source>
+        <comment>5819</comment>
+        <extracomment>Followed by the arguments left over.</extracomment>
+        <translation>zu viele Argumente: </translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <comment>5820</comment>
+        <extracomment>Label of zorm42 info.</extracomment>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <comment>5821</comment>
+        <extracomment>Label of zorm42 info and list.</extracomment>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <comment>5822</comment>
+        <extracomment>Label of zorm42 info.</extracomment>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <comment>5823</comment>
+        <extracomment>Label of zorm42 info.</extracomment>
+        <translation>Messbereich</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <comment>5824</comment>
+        <extracomment>Label of zorm42 info.</extracomment>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Ausgang </source>
+        <comment>5825</comment>
+        <extracomment>Label of zorm42 info and read; the output's number follows.</extracomment>
+        <translation>Ausgang </translation>
+    </message>
+    <message>
+        <source>Funktion </source>
+        <comment>5826</comment>
+        <extracomment>zorm42 read: the switching function's word follows.</extracomment>
+        <translation>Funktion </translation>
+    </message>
+    <message>
+        <source>Schaltpunkt </source>
+        <comment>5827</comment>
+        <extracomment>zorm42 read: the switch point follows.</extracomment>
+        <translation>Schaltpunkt </translation>
+    </message>
+    <message>
+        <source>Rückschaltpunkt </source>
+        <comment>5828</comment>
+        <extracomment>zorm42 read: the reset point follows.</extracomment>
+        <translation>Rückschaltpunkt </translation>
+    </message>
+    <message>
+        <source>Schaltverzögerung </source>
+        <comment>5829</comment>
+        <extracomment>zorm42 read: the switch delay follows.</extracomment>
+        <translation>Schaltverzögerung </translation>
+    </message>
+    <message>
+        <source>Rückschaltverzögerung </source>
+        <comment>5830</comment>
+        <extracomment>zorm42 read: the reset delay follows.</extracomment>
+        <translation>Rückschaltverzögerung </translation>
+    </message>
+    <message>
+        <source>angewendet und geprüft: </source>
+        <comment>5831</comment>
+        <extracomment>zorm42 apply: the values follow.</extracomment>
+        <translation>angewendet und geprüft: </translation>
+    </message>
+    <message>
+        <source>gespeichert: </source>
+        <comment>5832</comment>
+        <extracomment>zorm42 save: the file follows.</extracomment>
+        <translation>gespeichert: </translation>
+    </message>
+    <message>
+        <source>Bericht: </source>
+        <comment>5833</comment>
+        <extracomment>zorm42 report: the file follows.</extracomment>
+        <translation>Bericht: </translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <comment>5834</comment>
+        <extracomment>Column of zorm42 list.</extracomment>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Treiber</source>
+        <comment>5835</comment>
+        <extracomment>Column of zorm42 list: the driver layers that see the adapter.</extracomment>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <comment>5836</comment>
+        <extracomment>Column of zorm42 list.</extracomment>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>5837</comment>
+        <extracomment>zorm42 list: nobody holds the adapter.</extracomment>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>belegt</source>
+        <comment>5838</comment>
+        <extracomment>zorm42 list: a program holds the adapter.</extracomment>
+        <translation>belegt</translation>
+    </message>
+    <message>
+        <source>Kein FTDI-Adapter angeschlossen.</source>
+        <comment>5839</comment>
+        <translation>Kein FTDI-Adapter angeschlossen.</translation>
+    </message>
+    <message>
+        <source>Mehrere Adapter Setup_Interface sind angeschlossen; mit --adapter-serial einen wählen: </source>
+        <comment>5840</comment>
+        <extracomment>The serial numbers follow.</extracomment>
+        <translation>Mehrere Adapter Setup_Interface sind angeschlossen; mit --adapter-serial einen wählen: </translation>
+    </message>
+    <message>
+        <source>Ein FTDI-Gerät ist angeschlossen, aber nicht der gesuchte Adapter.</source>
+        <comment>5841</comment>
+        <translation>Ein FTDI-Gerät ist angeschlossen, aber nicht der gesuchte Adapter.</translation>
+    </message>
+    <message>
+        <source>Ein Adapter ist angeschlossen, darf aber nicht geöffnet werden: Zugriffsrechte fehlen (udev-Regel einrichten, dann den Adapter neu einstecken).</source>
+        <comment>5842</comment>
+        <translation>Ein Adapter ist angeschlossen, darf aber nicht geöffnet werden: Zugriffsrechte fehlen (udev-Regel einrichten, dann den Adapter neu einstecken).</translation>
+    </message>
+    <message>
+        <source>Der Adapter ist belegt: ein anderes Programm oder der serielle Treiber des Kernels hält ihn (anderes Programm beenden; für die D2XX-Bibliothek "sudo rmmod ftdi_sio").</source>
+        <comment>5843</comment>
+        <translation>Der Adapter ist belegt: ein anderes Programm oder der serielle Treiber des Kernels hält ihn (anderes Programm beenden; für die D2XX-Bibliothek "sudo rmmod ftdi_sio").</translation>
     </message>
 </context>
 <context>

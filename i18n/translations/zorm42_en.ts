@@ -601,7 +601,7 @@ No new data have been transferred to the </translation>
     <message>
         <source>Schaltausgang </source>
         <comment>5730</comment>
-        <extracomment>A read-back that differs from what was written: these words, the output's number, 5731, the counts read, 5732, the counts sent.</extracomment>
+        <extracomment>A read-back that differs from what was written: these words, the output&apos;s number, 5731, the counts read, 5732, the counts sent.</extracomment>
         <translation>Output </translation>
     </message>
     <message>
@@ -613,6 +613,256 @@ No new data have been transferred to the </translation>
         <source>, gesendet </source>
         <comment>5732</comment>
         <translation>, sent </translation>
+    </message>
+    <message>
+        <source>--unit nimmt bar oder psi</source>
+        <comment>5800</comment>
+        <translation>--unit takes bar or psi</translation>
+    </message>
+    <message>
+        <source>--adapter nimmt auto oder simulator</source>
+        <comment>5801</comment>
+        <translation>--adapter takes auto or simulator</translation>
+    </message>
+    <message>
+        <source>--lang nimmt de oder en</source>
+        <comment>5802</comment>
+        <translation>--lang takes de or en</translation>
+    </message>
+    <message>
+        <source>--adapter-serial braucht eine Seriennummer</source>
+        <comment>5803</comment>
+        <translation>--adapter-serial needs a serial number</translation>
+    </message>
+    <message>
+        <source>--output nimmt 1 oder 2</source>
+        <comment>5804</comment>
+        <translation>--output takes 1 or 2</translation>
+    </message>
+    <message>
+        <source>--count nimmt eine ganze Zahl ab 1</source>
+        <comment>5805</comment>
+        <translation>--count takes a whole number from 1</translation>
+    </message>
+    <message>
+        <source>--interval nimmt Millisekunden ab 1</source>
+        <comment>5806</comment>
+        <translation>--interval takes milliseconds from 1</translation>
+    </message>
+    <message>
+        <source>kein Befehl angegeben</source>
+        <comment>5807</comment>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>unbekannter Befehl: </source>
+        <comment>5808</comment>
+        <extracomment>A command word zorm42 does not know: these words, then the word.</extracomment>
+        <translation>unknown command: </translation>
+    </message>
+    <message>
+        <source> nimmt genau eine Datei</source>
+        <comment>5809</comment>
+        <extracomment>After the command word.</extracomment>
+        <translation> takes one file</translation>
+    </message>
+    <message>
+        <source> nimmt keine Datei</source>
+        <comment>5810</comment>
+        <extracomment>After the command word.</extracomment>
+        <translation> takes no file</translation>
+    </message>
+    <message>
+        <source> kennt keine Option --</source>
+        <comment>5811</comment>
+        <extracomment>The command word, these words, then the option&apos;s name.</extracomment>
+        <translation> does not take --</translation>
+    </message>
+    <message>
+        <source> braucht --</source>
+        <comment>5812</comment>
+        <extracomment>The command word, these words, then the option&apos;s name.</extracomment>
+        <translation> needs --</translation>
+    </message>
+    <message>
+        <source>factory überschreibt die Einstellungen des Ausgangs; mit --yes bestätigen</source>
+        <comment>5813</comment>
+        <translation>factory overwrites the output's settings; confirm with --yes</translation>
+    </message>
+    <message>
+        <source>unbekannte Option: </source>
+        <comment>5814</comment>
+        <extracomment>Followed by the option as given.</extracomment>
+        <translation>unknown option: </translation>
+    </message>
+    <message>
+        <source>Option ohne Wert: </source>
+        <comment>5815</comment>
+        <extracomment>Followed by the option as given.</extracomment>
+        <translation>option without its value: </translation>
+    </message>
+    <message>
+        <source>zorm42 --help zeigt die Befehle und Optionen.</source>
+        <comment>5816</comment>
+        <translation>zorm42 --help lists the commands and options.</translation>
+    </message>
+    <message>
+        <source>--mode nimmt </source>
+        <comment>5817</comment>
+        <extracomment>Followed by the mode words of preset files.</extracomment>
+        <translation>--mode takes </translation>
+    </message>
+    <message>
+        <source>Protokoll kann nicht geschrieben werden: </source>
+        <comment>5818</comment>
+        <extracomment>Followed by the log file&apos;s path.</extracomment>
+        <translation>cannot write the log </translation>
+    </message>
+    <message>
+        <source>zu viele Argumente: </source>
+        <comment>5819</comment>
+        <extracomment>Followed by the arguments left over.</extracomment>
+        <translation>too many arguments: </translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <comment>5820</comment>
+        <extracomment>Label of zorm42 info.</extracomment>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <comment>5821</comment>
+        <extracomment>Label of zorm42 info and list.</extracomment>
+        <translation>serial</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <comment>5822</comment>
+        <extracomment>Label of zorm42 info.</extracomment>
+        <translation>firmware</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <comment>5823</comment>
+        <extracomment>Label of zorm42 info.</extracomment>
+        <translation>range</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <comment>5824</comment>
+        <extracomment>Label of zorm42 info.</extracomment>
+        <translation>pressure</translation>
+    </message>
+    <message>
+        <source>Ausgang </source>
+        <comment>5825</comment>
+        <extracomment>Label of zorm42 info and read; the output&apos;s number follows.</extracomment>
+        <translation>output </translation>
+    </message>
+    <message>
+        <source>Funktion </source>
+        <comment>5826</comment>
+        <extracomment>zorm42 read: the switching function&apos;s word follows.</extracomment>
+        <translation>mode </translation>
+    </message>
+    <message>
+        <source>Schaltpunkt </source>
+        <comment>5827</comment>
+        <extracomment>zorm42 read: the switch point follows.</extracomment>
+        <translation>sp </translation>
+    </message>
+    <message>
+        <source>Rückschaltpunkt </source>
+        <comment>5828</comment>
+        <extracomment>zorm42 read: the reset point follows.</extracomment>
+        <translation>rp </translation>
+    </message>
+    <message>
+        <source>Schaltverzögerung </source>
+        <comment>5829</comment>
+        <extracomment>zorm42 read: the switch delay follows.</extracomment>
+        <translation>ds </translation>
+    </message>
+    <message>
+        <source>Rückschaltverzögerung </source>
+        <comment>5830</comment>
+        <extracomment>zorm42 read: the reset delay follows.</extracomment>
+        <translation>dr </translation>
+    </message>
+    <message>
+        <source>angewendet und geprüft: </source>
+        <comment>5831</comment>
+        <extracomment>zorm42 apply: the values follow.</extracomment>
+        <translation>applied and verified: </translation>
+    </message>
+    <message>
+        <source>gespeichert: </source>
+        <comment>5832</comment>
+        <extracomment>zorm42 save: the file follows.</extracomment>
+        <translation>saved: </translation>
+    </message>
+    <message>
+        <source>Bericht: </source>
+        <comment>5833</comment>
+        <extracomment>zorm42 report: the file follows.</extracomment>
+        <translation>report: </translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <comment>5834</comment>
+        <extracomment>Column of zorm42 list.</extracomment>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>Treiber</source>
+        <comment>5835</comment>
+        <extracomment>Column of zorm42 list: the driver layers that see the adapter.</extracomment>
+        <translation>driver</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <comment>5836</comment>
+        <extracomment>Column of zorm42 list.</extracomment>
+        <translation>state</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>5837</comment>
+        <extracomment>zorm42 list: nobody holds the adapter.</extracomment>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>belegt</source>
+        <comment>5838</comment>
+        <extracomment>zorm42 list: a program holds the adapter.</extracomment>
+        <translation>in use</translation>
+    </message>
+    <message>
+        <source>Kein FTDI-Adapter angeschlossen.</source>
+        <comment>5839</comment>
+        <translation>No FTDI adapter attached.</translation>
+    </message>
+    <message>
+        <source>Mehrere Adapter Setup_Interface sind angeschlossen; mit --adapter-serial einen wählen: </source>
+        <comment>5840</comment>
+        <extracomment>The serial numbers follow.</extracomment>
+        <translation>Several Setup_Interface adapters are attached; choose one with --adapter-serial: </translation>
+    </message>
+    <message>
+        <source>Ein FTDI-Gerät ist angeschlossen, aber nicht der gesuchte Adapter.</source>
+        <comment>5841</comment>
+        <translation>An FTDI device is attached, but not the adapter wanted.</translation>
+    </message>
+    <message>
+        <source>Ein Adapter ist angeschlossen, darf aber nicht geöffnet werden: Zugriffsrechte fehlen (udev-Regel einrichten, dann den Adapter neu einstecken).</source>
+        <comment>5842</comment>
+        <translation>An adapter is attached but may not be opened: access rights are missing (set up the udev rule, then re-plug the adapter).</translation>
+    </message>
+    <message>
+        <source>Der Adapter ist belegt: ein anderes Programm oder der serielle Treiber des Kernels hält ihn (anderes Programm beenden; für die D2XX-Bibliothek &quot;sudo rmmod ftdi_sio&quot;).</source>
+        <comment>5843</comment>
+        <translation>The adapter is in use: another program or the kernel's serial driver holds it (end the other program; for the D2XX library &quot;sudo rmmod ftdi_sio&quot;).</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,10 @@ private:
 class CliTest : public ::testing::Test {
 protected:
     CliTest() : device(std::make_shared<sim::SimZorm42>(clock)) {}
+#ifdef ZORM42_CLI_THROUGH_LIBFTDI
+    // The chips on the stand-in bus reach this test's sensor and clock.
+    ~CliTest() override { usb_standin::Detach(); }
+#endif
 
     CliRun Run(const QStringList& arguments)
     {

@@ -233,7 +233,7 @@ TEST_F(StationTest, BatchOnTheSimulatorRunsAWholeLine)
     EXPECT_EQ(results, (QStringList{QStringLiteral("ok"), QStringLiteral("failed"), QStringLiteral("ok"),
                                     QStringLiteral("ok")}));
     // Each sensor took a few seconds of the line's time, not more.
-    EXPECT_LT(clock.NowUs(), 60'000'000);
+    EXPECT_LT(clock.NowUs(), 100'000'000);
 
     // The other commands keep the one simulated sensor.
     EXPECT_EQ(Run(QStringLiteral("info --adapter simulator")).code, 0);

@@ -126,8 +126,9 @@ TEST_P(AdapterBehaviour, OpensByDescriptionAndBySerial)
         CFTDI_MRT adapter(table);
         EXPECT_EQ(OpenSensorLine(adapter, c.which), c.code);
         EXPECT_EQ(adapter.IsOpen(), c.code == 0);
-        if (adapter.IsOpen())
+        if (adapter.IsOpen()) {
             EXPECT_EQ(adapter.Close(), 0);
+        }
     }
     const std::vector<ListedAdapter> listed = ListAdapters(table.get());
     ASSERT_EQ(listed.size(), 1u);
@@ -286,6 +287,53 @@ TEST_P(AdapterBehaviour, TraceHasTheSameFormThroughEveryProvider)
     const std::regex open("FT_OpenEx \"Setup_Interface\" by description \\(.+\\) -> FT_OK");
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return std::regex_match(l, open); }));
 }
+
+// What only the USB path has: a close sends nothing to the chip, so the
+// provider must have told it to drop its lines and leave CBUS bit-bang;
+// and a device that may not be opened shows up without its strings.
+class LibftdiPath : public AdapterBehaviour {};
+
+TEST_P(LibftdiPath, TheChipIsLeftWithoutLinesAndBitBang)
+{
+    CFTDI_MRT adapter(table);
+    ASSERT_EQ(OpenSensorLine(adapter), 0);
+    ASSERT_EQ(adapter.SetCbusPins(true, 2, 2, 0, 2), 0);
+    ASSERT_EQ(adapter.SetDtr(), 0);
+    ASSERT_EQ(adapter.SetRts(), 0);
+    EXPECT_EQ(usb_standin::Chip("ZR42A001").bitMode, 0x20);
+    EXPECT_EQ(usb_standin::Chip("ZR42A001").baud, 1200u);
+    EXPECT_EQ(usb_standin::Chip("ZR42A001").latencyMs, 1);
+    EXPECT_EQ(adapter.Close(), 0);
+    const usb_standin::ChipState chip = usb_standin::Chip("ZR42A001");
+    EXPECT_FALSE(chip.dtr);
+    EXPECT_FALSE(chip.rts);
+    EXPECT_EQ(chip.bitMode, 0x00);
+    EXPECT_EQ(usb_standin::OpenHandles(), 0);
+}
+
+TEST_P(LibftdiPath, WhyTheAdapterCouldNotBeOpened)
+{
+    usb_standin::SetAccessDenied(true);
+    CFTDI_MRT denied(table);
+    const std::uint16_t code = OpenSensorLine(denied);
+    EXPECT_EQ(code, 225);
+    EXPECT_EQ(DiagnoseAdapterOpen(ListAdapters(table.get()), "Setup_Interface", code), AdapterTrouble::NoPermission);
+    usb_standin::SetAccessDenied(false);
+
+    CFTDI_MRT holder(table);
+    ASSERT_EQ(OpenSensorLine(holder), 0);
+    CFTDI_MRT second(table);
+    EXPECT_EQ(DiagnoseAdapterOpen(ListAdapters(table.get()), "Setup_Interface", OpenSensorLine(second)),
+              AdapterTrouble::Busy);
+    EXPECT_EQ(holder.Close(), 0);
+
+    device->Faults().noAdapter = true;
+    CFTDI_MRT none(table);
+    EXPECT_EQ(DiagnoseAdapterOpen(ListAdapters(table.get()), "Setup_Interface", OpenSensorLine(none)),
+              AdapterTrouble::NoDevice);
+}
+
+INSTANTIATE_TEST_SUITE_P(UsbOnly, LibftdiPath, testing::Values(Path::Libftdi), Name);
 
 INSTANTIATE_TEST_SUITE_P(EveryProvider, AdapterBehaviour,
                          testing::Values(Path::Simulator, Path::VendorLibrary, Path::Libftdi), Name);

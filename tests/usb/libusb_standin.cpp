@@ -550,11 +550,13 @@ int libusb_control_transfer(libusb_device_handle* h, uint8_t type, uint8_t reque
     ChipModel* c = ClaimedChip(h);
     if (c == nullptr)
         return LiveChip(h) == nullptr ? LIBUSB_ERROR_NO_DEVICE : LIBUSB_ERROR_IO;
-    if (type == (LIBUSB_REQUEST_TYPE_VENDOR | LIBUSB_RECIPIENT_DEVICE | LIBUSB_ENDPOINT_OUT)) {
+    constexpr int kVendorOut = 0x40;   // vendor request to the device, host to device
+    constexpr int kVendorIn = 0xC0;    // the same, device to host
+    if (type == kVendorOut) {
         const int r = ControlOut(*c, request, value, index);
         return r < 0 ? r : 0;
     }
-    if (type == (LIBUSB_REQUEST_TYPE_VENDOR | LIBUSB_RECIPIENT_DEVICE | LIBUSB_ENDPOINT_IN))
+    if (type == kVendorIn)
         return ControlIn(*c, request, data, length);
     return LIBUSB_ERROR_PIPE;
 }
