@@ -21,12 +21,13 @@ void InstallStopSignals(std::atomic<bool>& stopRequested)
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 #else
+    // Every signal only raises the flag, also a second one: `timeout` sends
+    // SIGTERM to the program and then to its whole process group, so the
+    // program sees it twice in a row.
     struct sigaction action{};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
-    // Once handled, the signal's default comes back: the second one ends
-    // the program.
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = 0;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         sigaction(signal, &action, nullptr);
 #endif

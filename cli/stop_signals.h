@@ -3,8 +3,7 @@
 // the system has them SIGTERM (systemd, timeout, CI) and SIGHUP (the
 // terminal went away). Each only raises the flag that watch and batch look
 // at between their steps, so the sensor being served is finished, its row
-// is on disk and the summary is printed. A second signal of the same kind
-// ends the program at once, for a run that does not come to its next step.
+// is on disk and the summary is printed.
 #include <atomic>
 
 void InstallStopSignals(std::atomic<bool>& stopRequested);

@@ -179,6 +179,51 @@ const Entry kTable[] = {
     {5841, QT_TRANSLATE_NOOP3("StringTable", "Ein FTDI-Gerät ist angeschlossen, aber nicht der gesuchte Adapter.", "5841")},
     {5842, QT_TRANSLATE_NOOP3("StringTable", "Ein Adapter ist angeschlossen, darf aber nicht geöffnet werden: Zugriffsrechte fehlen (udev-Regel einrichten, dann den Adapter neu einstecken).", "5842")},
     {5843, QT_TRANSLATE_NOOP3("StringTable", "Der Adapter ist belegt: ein anderes Programm oder der serielle Treiber des Kernels hält ihn (anderes Programm beenden; für die D2XX-Bibliothek \"sudo rmmod ftdi_sio\").", "5843")},
+    //: The help of zorm42 up to the list of mode words, which follows; then 5845.
+    {5844, QT_TRANSLATE_NOOP3("StringTable",
+        "Aufruf: zorm42 BEFEHL [ARGUMENTE] [OPTIONEN]\n"
+        "Stellt einen Druckschalter ZORM42 über sein USB-Setup-Interface ein.\n"
+        "\n"
+        "Befehle:\n"
+        "  list                         die angeschlossenen FTDI-Adapter: Beschreibung,\n"
+        "                               Seriennummer, Treiber, frei oder belegt\n"
+        "  info                         Typ, Seriennummer, Firmware, Messbereich, Druck, Ausgänge\n"
+        "  read [--output 1|2]          die Einstellungen eines oder beider Ausgänge\n"
+        "  write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORT]\n"
+        "                               die angegebenen Werte eines Ausgangs ändern\n"
+        "  apply DATEI.ycnf             beide Ausgänge aus einer Vorlage schreiben und prüfen\n"
+        "  save DATEI.ycnf              beide Ausgänge als Vorlage speichern\n"
+        "  report DATEI.pdf             Einstellungsbericht des Sensors und beider Ausgänge (PDF)\n"
+        "  factory --output N --yes     Werkseinstellungen eines Ausgangs\n"
+        "  flash DATEI.hex              die Firmware aktualisieren\n"
+        "  watch [--count N] [--interval MS]\n"
+        "                               Druck und Schaltzustände laufend als CSV-Zeilen\n"
+        "  batch DATEI.ycnf --log DATEI.csv [--count N]\n"
+        "                               Fertigung: einen Sensor nach dem anderen beschreiben\n"
+        "                               und prüfen, je eine CSV-Zeile, bis Strg+C, SIGTERM,\n"
+        "                               SIGHUP oder N Sensoren\n"
+        "\n"
+        "Optionen für jeden Befehl:\n"
+        "  --adapter-serial SN          der Adapter mit dieser FTDI-Seriennummer\n"
+        "                               (nötig, wenn mehrere Adapter Setup_Interface\n"
+        "                               angeschlossen sind)\n"
+        "  --unit bar|psi               Druckeinheit (Vorgabe bar)\n"
+        "  --adapter auto|simulator     echter Adapter (Vorgabe) oder der eingebaute simulierte Sensor\n"
+        "  --lang de|en                 Sprache der Ausgaben (Vorgabe: die Sprache des Benutzers)\n"
+        "  --json                       ein JSON-Objekt je Ergebnis\n"
+        "  --fast                       jeden Austausch beenden, sobald die Antwort vollständig ist\n"
+        "                               (Vorgabe: die klassischen festen Wartezeiten)\n"
+        "  --verbose                    jeden Adapteraufruf und jedes Byte auf stderr protokollieren\n"
+        "  --quiet                      nur Fehler ausgeben\n"
+        "  --help, --version\n"
+        "\n"
+        "Schaltfunktionen (--mode, die Wörter der Vorlagedateien): ", "5844")},
+    //: The end of the help of zorm42, after the mode words.
+    {5845, QT_TRANSLATE_NOOP3("StringTable",
+        ".\n"
+        "\n"
+        "Rückgabewerte: 0 Erfolg, 1 Fehler von Gerät oder Adapter, 2 Aufruf nicht verstanden,\n"
+        "  3 Werte von einer Prüfung abgelehnt, 4 zurückgelesene Werte weichen ab.\n", "5845")},
     {6000, QT_TRANSLATE_NOOP3("StringTable", "Über...", "6000")},
     //: Leading words of the maker's notice in the About dialog; the maker's name follows.
     {6010, QT_TRANSLATE_NOOP3("StringTable", "Hergestellt von ", "6010")},

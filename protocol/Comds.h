@@ -51,6 +51,7 @@ public:
 
     // For tests and diagnostics.
     CFTDI_MRT* Adapter() { return adapter_.get(); }
+    const CFTDI_MRT* Adapter() const { return adapter_.get(); }
 
 private:
     void LineSequence();

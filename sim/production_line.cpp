@@ -46,7 +46,7 @@ constexpr std::int64_t kStaysOn = std::numeric_limits<std::int64_t>::max();
 DemoLine::DemoLine(IClock& clock) : clock_(clock), device_(std::make_shared<SimZorm42>(clock))
 {
     const LineSensor first = Sensor(sensors_++);
-    device_->SetTimetable({{first.sensor, first.faults, clock_.NowUs() + kFirstPlugUs, kStaysOn}});
+    device_->SetTimetable({{first.sensor, first.faults, clock_.NowUs(), kStaysOn}});
 }
 
 LineSensor DemoLine::Sensor(int index)
@@ -71,7 +71,7 @@ void DemoLine::SwapSensor()
     const std::int64_t off = clock_.NowUs() + kTakeOffUs;
     device_->EndSlotAt(sensors_ - 1, off);
     const LineSensor next = Sensor(sensors_++);
-    device_->AppendSlot({next.sensor, next.faults, off + kNextPlugUs, kStaysOn});
+    device_->AppendSlot({next.sensor, next.faults, off, kStaysOn});
 }
 
 } // namespace sim

@@ -37,16 +37,18 @@ std::shared_ptr<SimZorm42> MakeProductionLine(IClock& clock, const std::vector<L
                                               const LineTiming& timing, SimProfile adapter = {});
 
 // The line `zorm42 batch --adapter simulator` runs on, for a first trial
-// without hardware: a sensor is put on shortly after the start; when the
+// without hardware: a sensor is on the adapter from the start; when the
 // operator is asked for the next one, it is taken off a few seconds later and
-// the next one (the next serial number) put on a little after that. Every
-// third sensor, starting with the second, refuses its write, so the trial
-// shows a failed row too. Runs for as long as the batch does.
+// the next one (the next serial number) put on in its place. Every third
+// sensor, starting with the second, refuses its write, so the trial shows a
+// failed row too. Runs for as long as the batch does.
+//
+// The swap is one motion: a connect that finds the adapter empty spends its
+// whole probe sequence (some nine seconds) before it tries again, which a
+// demonstration need not show with every sensor.
 class DemoLine {
 public:
-    static constexpr std::int64_t kFirstPlugUs = 1'000'000;
     static constexpr std::int64_t kTakeOffUs = 3'000'000;   // after the operator is asked
-    static constexpr std::int64_t kNextPlugUs = 2'000'000;  // after the previous is off
 
     explicit DemoLine(IClock& clock);
     std::shared_ptr<SimZorm42> Device() const { return device_; }

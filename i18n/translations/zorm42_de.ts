@@ -108,6 +108,10 @@
         <source>%1 %2 %3 verbunden</source>
         <translation>%1 %2 %3 verbunden</translation>
     </message>
+    <message>
+        <source>Adapter %1</source>
+        <translation>Adapter %1</translation>
+    </message>
 </context>
 <context>
     <name>CTrendPanel</name>
@@ -863,6 +867,98 @@ Es wurden keine neuen Daten vom </translation>
         <source>Der Adapter ist belegt: ein anderes Programm oder der serielle Treiber des Kernels hält ihn (anderes Programm beenden; für die D2XX-Bibliothek "sudo rmmod ftdi_sio").</source>
         <comment>5843</comment>
         <translation>Der Adapter ist belegt: ein anderes Programm oder der serielle Treiber des Kernels hält ihn (anderes Programm beenden; für die D2XX-Bibliothek "sudo rmmod ftdi_sio").</translation>
+    </message>
+    <message>
+        <source>Aufruf: zorm42 BEFEHL [ARGUMENTE] [OPTIONEN]
+Stellt einen Druckschalter ZORM42 über sein USB-Setup-Interface ein.
+
+Befehle:
+  list                         die angeschlossenen FTDI-Adapter: Beschreibung,
+                               Seriennummer, Treiber, frei oder belegt
+  info                         Typ, Seriennummer, Firmware, Messbereich, Druck, Ausgänge
+  read [--output 1|2]          die Einstellungen eines oder beider Ausgänge
+  write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORT]
+                               die angegebenen Werte eines Ausgangs ändern
+  apply DATEI.ycnf             beide Ausgänge aus einer Vorlage schreiben und prüfen
+  save DATEI.ycnf              beide Ausgänge als Vorlage speichern
+  report DATEI.pdf             Einstellungsbericht des Sensors und beider Ausgänge (PDF)
+  factory --output N --yes     Werkseinstellungen eines Ausgangs
+  flash DATEI.hex              die Firmware aktualisieren
+  watch [--count N] [--interval MS]
+                               Druck und Schaltzustände laufend als CSV-Zeilen
+  batch DATEI.ycnf --log DATEI.csv [--count N]
+                               Fertigung: einen Sensor nach dem anderen beschreiben
+                               und prüfen, je eine CSV-Zeile, bis Strg+C, SIGTERM,
+                               SIGHUP oder N Sensoren
+
+Optionen für jeden Befehl:
+  --adapter-serial SN          der Adapter mit dieser FTDI-Seriennummer
+                               (nötig, wenn mehrere Adapter Setup_Interface
+                               angeschlossen sind)
+  --unit bar|psi               Druckeinheit (Vorgabe bar)
+  --adapter auto|simulator     echter Adapter (Vorgabe) oder der eingebaute simulierte Sensor
+  --lang de|en                 Sprache der Ausgaben (Vorgabe: die Sprache des Benutzers)
+  --json                       ein JSON-Objekt je Ergebnis
+  --fast                       jeden Austausch beenden, sobald die Antwort vollständig ist
+                               (Vorgabe: die klassischen festen Wartezeiten)
+  --verbose                    jeden Adapteraufruf und jedes Byte auf stderr protokollieren
+  --quiet                      nur Fehler ausgeben
+  --help, --version
+
+Schaltfunktionen (--mode, die Wörter der Vorlagedateien): </source>
+        <comment>5844</comment>
+        <extracomment>The help of zorm42 up to the list of mode words, which follows; then 5845.</extracomment>
+        <translation>Aufruf: zorm42 BEFEHL [ARGUMENTE] [OPTIONEN]
+Stellt einen Druckschalter ZORM42 über sein USB-Setup-Interface ein.
+
+Befehle:
+  list                         die angeschlossenen FTDI-Adapter: Beschreibung,
+                               Seriennummer, Treiber, frei oder belegt
+  info                         Typ, Seriennummer, Firmware, Messbereich, Druck, Ausgänge
+  read [--output 1|2]          die Einstellungen eines oder beider Ausgänge
+  write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORT]
+                               die angegebenen Werte eines Ausgangs ändern
+  apply DATEI.ycnf             beide Ausgänge aus einer Vorlage schreiben und prüfen
+  save DATEI.ycnf              beide Ausgänge als Vorlage speichern
+  report DATEI.pdf             Einstellungsbericht des Sensors und beider Ausgänge (PDF)
+  factory --output N --yes     Werkseinstellungen eines Ausgangs
+  flash DATEI.hex              die Firmware aktualisieren
+  watch [--count N] [--interval MS]
+                               Druck und Schaltzustände laufend als CSV-Zeilen
+  batch DATEI.ycnf --log DATEI.csv [--count N]
+                               Fertigung: einen Sensor nach dem anderen beschreiben
+                               und prüfen, je eine CSV-Zeile, bis Strg+C, SIGTERM,
+                               SIGHUP oder N Sensoren
+
+Optionen für jeden Befehl:
+  --adapter-serial SN          der Adapter mit dieser FTDI-Seriennummer
+                               (nötig, wenn mehrere Adapter Setup_Interface
+                               angeschlossen sind)
+  --unit bar|psi               Druckeinheit (Vorgabe bar)
+  --adapter auto|simulator     echter Adapter (Vorgabe) oder der eingebaute simulierte Sensor
+  --lang de|en                 Sprache der Ausgaben (Vorgabe: die Sprache des Benutzers)
+  --json                       ein JSON-Objekt je Ergebnis
+  --fast                       jeden Austausch beenden, sobald die Antwort vollständig ist
+                               (Vorgabe: die klassischen festen Wartezeiten)
+  --verbose                    jeden Adapteraufruf und jedes Byte auf stderr protokollieren
+  --quiet                      nur Fehler ausgeben
+  --help, --version
+
+Schaltfunktionen (--mode, die Wörter der Vorlagedateien): </translation>
+    </message>
+    <message>
+        <source>.
+
+Rückgabewerte: 0 Erfolg, 1 Fehler von Gerät oder Adapter, 2 Aufruf nicht verstanden,
+  3 Werte von einer Prüfung abgelehnt, 4 zurückgelesene Werte weichen ab.
+</source>
+        <comment>5845</comment>
+        <extracomment>The end of the help of zorm42, after the mode words.</extracomment>
+        <translation>.
+
+Rückgabewerte: 0 Erfolg, 1 Fehler von Gerät oder Adapter, 2 Aufruf nicht verstanden,
+  3 Werte von einer Prüfung abgelehnt, 4 zurückgelesene Werte weichen ab.
+</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,10 @@
         <source>%1 %2 %3 verbunden</source>
         <translation>%1 %2 %3 connected</translation>
     </message>
+    <message>
+        <source>Adapter %1</source>
+        <translation>Adapter %1</translation>
+    </message>
 </context>
 <context>
     <name>CTrendPanel</name>
@@ -863,6 +867,98 @@ No new data have been transferred to the </translation>
         <source>Der Adapter ist belegt: ein anderes Programm oder der serielle Treiber des Kernels hält ihn (anderes Programm beenden; für die D2XX-Bibliothek &quot;sudo rmmod ftdi_sio&quot;).</source>
         <comment>5843</comment>
         <translation>The adapter is in use: another program or the kernel's serial driver holds it (end the other program; for the D2XX library &quot;sudo rmmod ftdi_sio&quot;).</translation>
+    </message>
+    <message>
+        <source>Aufruf: zorm42 BEFEHL [ARGUMENTE] [OPTIONEN]
+Stellt einen Druckschalter ZORM42 über sein USB-Setup-Interface ein.
+
+Befehle:
+  list                         die angeschlossenen FTDI-Adapter: Beschreibung,
+                               Seriennummer, Treiber, frei oder belegt
+  info                         Typ, Seriennummer, Firmware, Messbereich, Druck, Ausgänge
+  read [--output 1|2]          die Einstellungen eines oder beider Ausgänge
+  write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORT]
+                               die angegebenen Werte eines Ausgangs ändern
+  apply DATEI.ycnf             beide Ausgänge aus einer Vorlage schreiben und prüfen
+  save DATEI.ycnf              beide Ausgänge als Vorlage speichern
+  report DATEI.pdf             Einstellungsbericht des Sensors und beider Ausgänge (PDF)
+  factory --output N --yes     Werkseinstellungen eines Ausgangs
+  flash DATEI.hex              die Firmware aktualisieren
+  watch [--count N] [--interval MS]
+                               Druck und Schaltzustände laufend als CSV-Zeilen
+  batch DATEI.ycnf --log DATEI.csv [--count N]
+                               Fertigung: einen Sensor nach dem anderen beschreiben
+                               und prüfen, je eine CSV-Zeile, bis Strg+C, SIGTERM,
+                               SIGHUP oder N Sensoren
+
+Optionen für jeden Befehl:
+  --adapter-serial SN          der Adapter mit dieser FTDI-Seriennummer
+                               (nötig, wenn mehrere Adapter Setup_Interface
+                               angeschlossen sind)
+  --unit bar|psi               Druckeinheit (Vorgabe bar)
+  --adapter auto|simulator     echter Adapter (Vorgabe) oder der eingebaute simulierte Sensor
+  --lang de|en                 Sprache der Ausgaben (Vorgabe: die Sprache des Benutzers)
+  --json                       ein JSON-Objekt je Ergebnis
+  --fast                       jeden Austausch beenden, sobald die Antwort vollständig ist
+                               (Vorgabe: die klassischen festen Wartezeiten)
+  --verbose                    jeden Adapteraufruf und jedes Byte auf stderr protokollieren
+  --quiet                      nur Fehler ausgeben
+  --help, --version
+
+Schaltfunktionen (--mode, die Wörter der Vorlagedateien): </source>
+        <comment>5844</comment>
+        <extracomment>The help of zorm42 up to the list of mode words, which follows; then 5845.</extracomment>
+        <translation>Usage: zorm42 COMMAND [ARGUMENTS] [OPTIONS]
+Configures a ZORM42 pressure switch through its USB setup adapter.
+
+Commands:
+  list                         the FTDI adapters attached: description, serial,
+                               driver layer, free or in use
+  info                         type, serial, firmware, range, pressure, output states
+  read [--output 1|2]          the settings of one or both outputs
+  write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORD]
+                               change the given values of one output
+  apply FILE.ycnf              write both outputs from a preset and verify them
+  save FILE.ycnf               save both outputs as a preset
+  report FILE.pdf              settings report of the sensor and both outputs (PDF)
+  factory --output N --yes     factory settings of one output
+  flash FILE.hex               update the firmware
+  watch [--count N] [--interval MS]
+                               live pressure and output states as CSV lines
+  batch FILE.ycnf --log FILE.csv [--count N]
+                               production loop: apply and verify one sensor after
+                               the other, one CSV row each, until Ctrl+C, SIGTERM,
+                               SIGHUP or N sensors
+
+Options for every command:
+  --adapter-serial SN          the setup adapter with this FTDI serial number
+                               (needed when several adapters described
+                               Setup_Interface are attached)
+  --unit bar|psi               pressure unit (default bar)
+  --adapter auto|simulator     real adapter (default) or the built-in simulated sensor
+  --lang de|en                 language of the messages (default: the user's locale)
+  --json                       one JSON object per result
+  --fast                       end each exchange as soon as its answer is complete
+                               (default: the classic fixed waits)
+  --verbose                    trace every adapter call and every byte on stderr
+  --quiet                      print nothing but errors
+  --help, --version
+
+Modes (--mode, the words of preset files): </translation>
+    </message>
+    <message>
+        <source>.
+
+Rückgabewerte: 0 Erfolg, 1 Fehler von Gerät oder Adapter, 2 Aufruf nicht verstanden,
+  3 Werte von einer Prüfung abgelehnt, 4 zurückgelesene Werte weichen ab.
+</source>
+        <comment>5845</comment>
+        <extracomment>The end of the help of zorm42, after the mode words.</extracomment>
+        <translation>.
+
+Exit codes: 0 success, 1 device or adapter failure, 2 usage error,
+  3 values refused by a check, 4 read-back differs from what was written.
+</translation>
     </message>
 </context>
 <context>

@@ -213,6 +213,9 @@ public:
     std::uint16_t UpdateFirmware(const std::string& hexFile, const FirmwareObserver& observer);
 
     // For tests and diagnostics.
+    // The FTDI serial number of the adapter the connected session holds;
+    // empty without a session.
+    std::string AdapterSerial() const;
     CComDs& Protocol() { return comDs_; }
     CFlashloader& Bootloader() { return flashloader_; }
 

@@ -108,6 +108,12 @@ ConnectOutcome SensorSession::Connect(const ConnectObserver& observer)
     return {};
 }
 
+std::string SensorSession::AdapterSerial() const
+{
+    const CFTDI_MRT* adapter = comDs_.Adapter();
+    return connected_ && adapter != nullptr ? adapter->Serial() : std::string();
+}
+
 std::uint16_t SensorSession::ReadIdentity(RangeBlock& range)
 {
     std::uint8_t code[kTypeCodeLength] = {};
