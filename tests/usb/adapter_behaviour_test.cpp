@@ -207,6 +207,25 @@ TEST_P(AdapterBehaviour, TheSensorAnswersThroughIt)
     EXPECT_FALSE(device->Dtr());
 }
 
+// The window quitting while connected closes the adapter without ending the
+// session first; a session object dropped while connected the same.
+TEST_P(AdapterBehaviour, QuittingWhileConnectedLeavesTheSensorUnpowered)
+{
+    {
+        SensorSession session(table, clock);
+        ASSERT_TRUE(session.Connect().ok());
+        ASSERT_TRUE(device->Dtr());
+        session.Close();
+        EXPECT_FALSE(device->Dtr());
+    }
+    {
+        SensorSession session(table, clock);
+        ASSERT_TRUE(session.Connect().ok());
+        ASSERT_TRUE(device->Dtr());
+    }
+    EXPECT_FALSE(device->Dtr());
+}
+
 TEST_P(AdapterBehaviour, UnplugFailsEveryCallUntilReopened)
 {
     {
