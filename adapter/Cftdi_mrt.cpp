@@ -69,7 +69,6 @@ std::uint16_t CFTDI_MRT::Open(const AdapterSelector& adapter, std::uint32_t baud
                               std::uint8_t stopBits, std::uint8_t parity)
 {
     std::uint16_t result = adapter_code::NotListed;
-    serial_.clear();
     const auto list = ReadDeviceList(api_.get());
     const DWORD count = list ? static_cast<DWORD>(list->size()) : 0;
 
@@ -85,8 +84,6 @@ std::uint16_t CFTDI_MRT::Open(const AdapterSelector& adapter, std::uint32_t baud
                 Call(&D2xxTable::OpenEx, const_cast<char*>(adapter.text.c_str()), flags, &candidate);
             if (status == FT_OK && candidate != nullptr) {
                 opened = candidate;
-                const char* field = (*list)[i].SerialNumber;
-                serial_.assign(field, std::find(field, field + sizeof((*list)[i].SerialNumber), '\0'));
                 result = adapter_code::Ok;
                 break;
             }

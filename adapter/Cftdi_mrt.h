@@ -45,9 +45,6 @@ public:
     std::uint16_t Close();
 
     bool IsOpen() const { return handle_ != nullptr; }
-    // The FTDI serial number of the device the last successful open took
-    // (the first listed one with the description, when several have it).
-    const std::string& Serial() const { return serial_; }
 
 private:
     template <typename Entry, typename... Args>
@@ -56,5 +53,4 @@ private:
 
     std::shared_ptr<const d2xx::D2xxTable> api_;
     d2xx::FT_HANDLE handle_ = nullptr;
-    std::string serial_;
 };

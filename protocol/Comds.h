@@ -51,7 +51,6 @@ public:
 
     // For tests and diagnostics.
     CFTDI_MRT* Adapter() { return adapter_.get(); }
-    const CFTDI_MRT* Adapter() const { return adapter_.get(); }
 
 private:
     void LineSequence();

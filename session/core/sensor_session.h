@@ -223,6 +223,7 @@ private:
     ConnectOutcome ConnectFailed(ConnectStage stage, Message message, std::uint16_t code,
                                  const ConnectObserver& observer);
     std::uint16_t ReadIdentity(RangeBlock& range);
+    std::string OpenedAdapterSerial() const;
     std::uint16_t ReadBlock(std::uint16_t address, OutputIndex o);
     std::uint16_t WriteImage(OutputIndex o);
     void SetRangeUnit();
@@ -240,4 +241,5 @@ private:
     AdapterSelector adapter_;
     int decimals_ = 0;
     std::shared_ptr<const d2xx::D2xxTable> adapterTable_;  // for the device list after a failed open
+    std::string adapterSerial_;
 };

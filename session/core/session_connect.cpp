@@ -103,6 +103,7 @@ ConnectOutcome SensorSession::Connect(const ConnectObserver& observer)
     }
 
     decimals_ = DecimalsForRange(data_.rangeMinBar, data_.rangeMaxBar);
+    adapterSerial_ = OpenedAdapterSerial();
     connected_ = true;
     clock_.SleepMs(50);
     return {};
@@ -110,8 +111,19 @@ ConnectOutcome SensorSession::Connect(const ConnectObserver& observer)
 
 std::string SensorSession::AdapterSerial() const
 {
-    const CFTDI_MRT* adapter = comDs_.Adapter();
-    return connected_ && adapter != nullptr ? adapter->Serial() : std::string();
+    return connected_ ? adapterSerial_ : std::string();
+}
+
+// The adapter the connect opened: the one chosen by serial number, or the
+// first one with the description that the driver layer now lists as open.
+std::string SensorSession::OpenedAdapterSerial() const
+{
+    if (adapter_.key == AdapterSelector::Key::Serial)
+        return adapter_.text;
+    for (const ListedAdapter& a : ListAdapters(adapterTable_.get()))
+        if (a.description == adapter_.text && a.inUse)
+            return a.serial;
+    return std::string();
 }
 
 std::uint16_t SensorSession::ReadIdentity(RangeBlock& range)
