@@ -20,11 +20,13 @@
 //   one when the latency timer runs out, and with nothing to send a
 //   status-only packet each latency period. A short packet ends a transfer.
 // - Bulk OUT: the bytes go out on the UART.
+// (ft232r_chip.cpp: the chip's side of the requests and transfers.)
 //
 // Behind each chip's UART is a D2XX table (the simulated ZORM42), opened
 // by the chip's serial number when a program first claims the chip and kept
 // open while the chip is on the bus, as a chip keeps its lines between two
 // USB sessions: a USB close tells the chip nothing.
+#include "ft232r_chip.h"
 #include "usb_standin.h"
 
 #include "clock/clock.h"
@@ -32,7 +34,6 @@
 #include <libusb.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -46,20 +47,8 @@ struct libusb_context {
 
 namespace {
 
-constexpr std::uint8_t kStatus0 = 0x01;   // modem status byte 1 (the chip's usual idle value)
-constexpr std::uint8_t kStatus1 = 0x60;   // line status: transmitter empty
+using usb_standin::ChipModel;
 constexpr int kPacket = 64;
-constexpr int kPayload = kPacket - 2;
-
-struct ChipModel {
-    std::string description;
-    std::string serial;
-    std::uint8_t address = 0;
-    bool onBus = true;
-    FT_HANDLE uart = nullptr;                 // opened at the first claim
-    const libusb_device_handle* claimedBy = nullptr;
-    usb_standin::ChipState state;
-};
 
 struct Bus {
     std::shared_ptr<const D2xxTable> uart;
@@ -67,7 +56,6 @@ struct Bus {
     std::map<std::string, std::shared_ptr<ChipModel>> chips;   // by serial
     bool accessDenied = false;
     int openHandles = 0;
-    libusb_context defaultContext;
 };
 
 Bus& TheBus()
@@ -120,27 +108,6 @@ void Refresh()
     }
 }
 
-// The libusb result for a UART call that failed: the chip is gone.
-int UsbError(FT_STATUS status)
-{
-    return status == FT_OK ? LIBUSB_SUCCESS : LIBUSB_ERROR_NO_DEVICE;
-}
-
-std::uint32_t BaudOf(std::uint16_t value, std::uint16_t index)
-{
-    // Eighths of the divisor in the order of the chip's fraction code.
-    static const int eighths[8] = {0, 4, 2, 1, 3, 5, 6, 7};
-    const std::uint32_t encoded = value | (static_cast<std::uint32_t>(index & 1) << 16);
-    const std::uint32_t whole = encoded & 0x3FFF;
-    const int frac = eighths[(encoded >> 14) & 7];
-    if (whole == 0 && frac == 0)
-        return 3'000'000;
-    if (whole == 1 && frac == 0)
-        return 2'000'000;
-    const std::uint32_t divisor8 = whole * 8 + static_cast<std::uint32_t>(frac);
-    return (24'000'000 + divisor8 / 2) / divisor8;
-}
-
 } // namespace
 
 struct libusb_device {
@@ -168,131 +135,6 @@ ChipModel* ClaimedChip(libusb_device_handle* h)
     return c != nullptr && c->claimedBy == h && c->uart != nullptr ? c : nullptr;
 }
 
-int ControlOut(ChipModel& c, std::uint8_t request, std::uint16_t value, std::uint16_t index)
-{
-    const D2xxTable& u = *TheBus().uart;
-    switch (request) {
-    case 0:   // reset, purge
-        if (value == 0) {
-            c.state = usb_standin::ChipState{.latencyMs = c.state.latencyMs};
-            return UsbError(u.ResetDevice(c.uart));
-        }
-        if (value == 1) {   // purge RX: drop what waits
-            DWORD rx = 0;
-            if (const FT_STATUS s = u.GetStatus(c.uart, &rx, nullptr, nullptr); s != FT_OK)
-                return UsbError(s);
-            std::vector<std::uint8_t> sink(rx);
-            DWORD got = 0;
-            return rx == 0 ? 0 : UsbError(u.Read(c.uart, sink.data(), rx, &got));
-        }
-        return 0;
-    case 1: {   // modem control
-        if (value & 0x0100) {
-            c.state.dtr = (value & 1) != 0;
-            if (const FT_STATUS s = c.state.dtr ? u.SetDtr(c.uart) : u.ClrDtr(c.uart); s != FT_OK)
-                return UsbError(s);
-        }
-        if (value & 0x0200) {
-            c.state.rts = (value & 2) != 0;
-            if (const FT_STATUS s = c.state.rts ? u.SetRts(c.uart) : u.ClrRts(c.uart); s != FT_OK)
-                return UsbError(s);
-        }
-        return 0;
-    }
-    case 2:   // flow control
-    case 6:   // event character
-    case 7:   // error character
-        return 0;
-    case 3:
-        c.state.baud = BaudOf(value, index);
-        return u.SetBaudRate(c.uart, c.state.baud) == FT_OK ? 0 : LIBUSB_ERROR_PIPE;
-    case 4: {
-        const auto bits = static_cast<UCHAR>(value & 0xFF);
-        const auto parity = static_cast<UCHAR>((value >> 8) & 7);
-        const auto stop = static_cast<UCHAR>((value >> 11) & 3);
-        c.state.lineProperties = value;
-        const FT_STATUS s = u.SetDataCharacteristics(c.uart, bits, stop, parity);
-        return s == FT_OK ? 0 : (s == FT_INVALID_PARAMETER ? LIBUSB_ERROR_PIPE : UsbError(s));
-    }
-    case 9:
-        if ((value & 0xFF) == 0)
-            return LIBUSB_ERROR_PIPE;
-        c.state.latencyMs = value & 0xFF;
-        return 0;
-    case 11:
-        c.state.bitMask = static_cast<std::uint8_t>(value & 0xFF);
-        c.state.bitMode = static_cast<std::uint8_t>(value >> 8);
-        return UsbError(u.SetBitMode(c.uart, c.state.bitMask, c.state.bitMode));
-    default:
-        return LIBUSB_ERROR_PIPE;
-    }
-}
-
-int ControlIn(ChipModel& c, std::uint8_t request, unsigned char* data, std::uint16_t length)
-{
-    std::uint8_t reply[2] = {0, 0};
-    int size = 0;
-    switch (request) {
-    case 5:
-        reply[0] = kStatus0 | 0x10;   // CTS
-        reply[1] = kStatus1;
-        size = 2;
-        break;
-    case 10:
-        reply[0] = static_cast<std::uint8_t>(c.state.latencyMs);
-        size = 1;
-        break;
-    case 12:
-        reply[0] = static_cast<std::uint8_t>(c.state.bitMask & 0x0F);
-        size = 1;
-        break;
-    case 0x90:   // EEPROM word: a blank EEPROM
-        reply[0] = reply[1] = 0xFF;
-        size = 2;
-        break;
-    default:
-        return LIBUSB_ERROR_PIPE;
-    }
-    size = std::min<int>(size, length);
-    if (data != nullptr)
-        std::memcpy(data, reply, static_cast<std::size_t>(size));
-    return size;
-}
-
-int BulkIn(ChipModel& c, unsigned char* data, int length, int* transferred)
-{
-    const D2xxTable& u = *TheBus().uart;
-    // The chip holds back what it has until a packet is full or its latency
-    // timer runs out; with the short latencies used here, a period passes.
-    TheBus().clock->SleepUs(static_cast<std::int64_t>(c.state.latencyMs) * 1000);
-    DWORD rx = 0;
-    if (const FT_STATUS s = u.GetStatus(c.uart, &rx, nullptr, nullptr); s != FT_OK)
-        return UsbError(s);
-    const int packets = length / kPacket;
-    const DWORD room = static_cast<DWORD>(std::max(packets, 0)) * kPayload;
-    std::vector<std::uint8_t> bytes(std::min(rx, room));
-    DWORD got = 0;
-    if (!bytes.empty()) {
-        if (const FT_STATUS s = u.Read(c.uart, bytes.data(), static_cast<DWORD>(bytes.size()), &got); s != FT_OK)
-            return UsbError(s);
-    }
-    int out = 0;
-    std::size_t taken = 0;
-    for (;;) {
-        if (out + 2 > length)
-            break;
-        const std::size_t chunk = std::min<std::size_t>(kPayload, got - taken);
-        data[out++] = kStatus0;
-        data[out++] = kStatus1;
-        std::memcpy(data + out, bytes.data() + taken, chunk);
-        out += static_cast<int>(chunk);
-        taken += chunk;
-        if (chunk < static_cast<std::size_t>(kPayload))
-            break;   // a short packet ends the transfer
-    }
-    *transferred = out;
-    return 0;
-}
 
 } // namespace
 
@@ -553,11 +395,11 @@ int libusb_control_transfer(libusb_device_handle* h, uint8_t type, uint8_t reque
     constexpr int kVendorOut = 0x40;   // vendor request to the device, host to device
     constexpr int kVendorIn = 0xC0;    // the same, device to host
     if (type == kVendorOut) {
-        const int r = ControlOut(*c, request, value, index);
+        const int r = usb_standin::ChipControlOut(*c, *TheBus().uart, request, value, index);
         return r < 0 ? r : 0;
     }
     if (type == kVendorIn)
-        return ControlIn(*c, request, data, length);
+        return usb_standin::ChipControlIn(*c, request, data, length);
     return LIBUSB_ERROR_PIPE;
 }
 
@@ -571,13 +413,14 @@ int libusb_bulk_transfer(libusb_device_handle* h, unsigned char endpoint, unsign
         return LiveChip(h) == nullptr ? LIBUSB_ERROR_NO_DEVICE : LIBUSB_ERROR_IO;
     int dummy = 0;
     if (endpoint == 0x81)
-        return BulkIn(*c, data, length, transferred != nullptr ? transferred : &dummy);
+        return usb_standin::ChipBulkIn(*c, *TheBus().uart, *TheBus().clock, data, length,
+                                       transferred != nullptr ? transferred : &dummy);
     if (endpoint == 0x02) {
         DWORD written = 0;
         const FT_STATUS s = TheBus().uart->Write(c->uart, data, static_cast<DWORD>(length), &written);
         if (transferred != nullptr)
             *transferred = static_cast<int>(written);
-        return UsbError(s);
+        return usb_standin::UsbError(s);
     }
     return LIBUSB_ERROR_PIPE;
 }
