@@ -17,8 +17,8 @@ CStatusFeedback::CStatusFeedback(QStatusBar* bar)
     connection_->setObjectName(QStringLiteral("lConnection"));
     adapter_->setObjectName(QStringLiteral("lAdapter"));
     // Permanent, so the notes (which take the left part) never hide them.
-    bar_->addPermanentWidget(adapter_);
     bar_->addPermanentWidget(connection_);
+    bar_->addPermanentWidget(adapter_);
     Retranslate();
 }
 
