@@ -1,9 +1,10 @@
 #include "Cftdi_mrt.h"
 
+#include "adapter_list.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <new>
 #include <vector>
 
 using namespace d2xx;
@@ -12,10 +13,6 @@ namespace {
 
 constexpr std::array<std::uint32_t, 14> kAllowedBaudRates = {
     300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200, 230400, 460800, 921600};
-
-// A driver that reports an absurd device count must not make us allocate
-// gigabytes; no USB host carries anywhere near this many FTDI chips.
-constexpr DWORD kMaxListedDevices = 4096;
 
 // The description and serial fields of a device-list record are fixed
 // arrays (64 and 16 bytes) that the library normally terminates with a NUL.
@@ -72,30 +69,13 @@ std::uint16_t CFTDI_MRT::Open(const AdapterSelector& adapter, std::uint32_t baud
                               std::uint8_t stopBits, std::uint8_t parity)
 {
     std::uint16_t result = adapter_code::NotListed;
-
-    DWORD count = 0;
-    std::vector<FT_DEVICE_LIST_INFO_NODE> list;
-    bool listed = Call(&D2xxTable::CreateDeviceInfoList, &count) == FT_OK && count > 0
-                  && count <= kMaxListedDevices;
-    if (listed) {
-        try {
-            list.assign(count, FT_DEVICE_LIST_INFO_NODE{});
-        } catch (const std::bad_alloc&) {
-            listed = false;
-        }
-    }
-    if (listed) {
-        DWORD filled = count;
-        listed = Call(&D2xxTable::GetDeviceInfoList, list.data(), &filled) == FT_OK;
-        // The library may report a different count than it did a moment ago
-        // (a device plugged in or out); only the records we allocated exist.
-        count = std::min<DWORD>(filled, static_cast<DWORD>(list.size()));
-    }
+    const auto list = ReadDeviceList(api_.get());
+    const DWORD count = list ? static_cast<DWORD>(list->size()) : 0;
 
     FT_HANDLE opened = nullptr;
-    if (listed) {
+    if (list) {
         for (DWORD i = 0; i < count; ++i) {
-            if (!Matches(list[i], adapter))
+            if (!Matches((*list)[i], adapter))
                 continue;
             FT_HANDLE candidate = nullptr;
             const DWORD flags = adapter.key == AdapterSelector::Key::Serial ? FT_OPEN_BY_SERIAL_NUMBER

@@ -4,27 +4,26 @@
 // receive queue whose fill level can be asked for, and a read that waits up
 // to the read time-out for the rest of the asked bytes.
 //
-// This provider only ever talks to real hardware, so its waits use the real
-// clock.
+// Its waits go through the injected clock: the real one in the program, the
+// tests' virtual one against a stand-in USB layer.
 #include "provider.h"
+
+#include "clock/clock.h"
 
 #include <ftdi.h>
 #include <libusb.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstring>
 #include <deque>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
 using namespace d2xx;
-using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::uint16_t kFtdiVendor = 0x0403;
 constexpr unsigned char kLatencyMs = 1;
@@ -102,6 +101,7 @@ std::vector<ListedDevice> Enumerate()
 
 class LibftdiProvider {
 public:
+    explicit LibftdiProvider(IClock& clock) : clock_(clock) {}
     ~LibftdiProvider()
     {
         for (OpenDevice* d : open_)
@@ -277,7 +277,7 @@ public:
 
         auto* out = static_cast<std::uint8_t*>(buffer);
         DWORD got = 0;
-        const auto deadline = SteadyClock::now() + std::chrono::milliseconds(d->readTimeoutMs);
+        const std::int64_t deadline = clock_.NowUs() + 1000LL * d->readTimeoutMs;
         FT_STATUS status = FT_OK;
         bool asked = false;
         for (;;) {
@@ -286,7 +286,7 @@ public:
                 d->received.pop_front();
             }
             // The chip is asked at least once, even with a zero time-out.
-            if (got >= toRead || (asked && SteadyClock::now() >= deadline))
+            if (got >= toRead || (asked && clock_.NowUs() >= deadline))
                 break;
             const std::size_t before = d->received.size();
             status = Pump(*d);
@@ -294,7 +294,7 @@ public:
             if (status != FT_OK)
                 break;
             if (d->received.size() == before)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                clock_.SleepMs(1);
         }
         *bytesRead = got;
         return status;
@@ -369,8 +369,16 @@ private:
                            [&](const OpenDevice* d) { return d->bus == bus && d->address == address; });
     }
 
+    // Every way a device is given up comes here: Close, the end of the
+    // program while connected, a session ended after an unplug. Closing the
+    // USB handle alone sends nothing to the chip, which would keep DTR and
+    // RTS up (the sensor stays powered) and stay in CBUS bit-bang, so the
+    // lines are dropped first; on a device that is gone these fail, which is
+    // of no concern then.
     static FT_STATUS Release(OpenDevice* d)
     {
+        ftdi_setdtr_rts(d->ctx, 0, 0);
+        ftdi_set_bitmode(d->ctx, 0, BITMODE_RESET);
         const int result = ftdi_usb_close(d->ctx);
         ftdi_free(d->ctx);
         delete d;
@@ -394,13 +402,14 @@ private:
         return FT_OK;
     }
 
+    IClock& clock_;
     std::vector<ListedDevice> listed_;
     std::set<OpenDevice*> open_;
 };
 
 } // namespace
 
-std::shared_ptr<D2xxTable> MakeLibftdiD2xx()
+std::shared_ptr<D2xxTable> MakeLibftdiD2xx(IClock& clock)
 {
-    return BindD2xxTable(std::make_shared<LibftdiProvider>(), "libftdi1");
+    return BindD2xxTable(std::make_shared<LibftdiProvider>(clock), "libftdi1");
 }

@@ -14,6 +14,8 @@ struct CliContext {
     CliEnvironment& env;
     Printer& printer;
     SensorSession& session;
+    // The driver layers and, on a simulated line, its operator.
+    const AdapterProvider* provider = nullptr;
 
     bool Interrupted() const { return env.interrupted != nullptr && env.interrupted->load(); }
 };
@@ -32,9 +34,12 @@ QJsonArray OutputsJson(const std::vector<std::string>& rowValues);
 // Prints the messages of a successful outcome as warnings.
 void Warn(CliContext& ctx, const Outcome& outcome);
 QStringList Texts(const std::vector<Message>& messages);
+// Label and value lines with the values in one column.
+QStringList LabelledLines(const std::vector<std::pair<QString, QString>>& rows);
 // Connects; on failure prints it and returns its exit code, else 0.
 int ConnectSensor(CliContext& ctx);
 
+int RunList(CliContext& ctx);
 int RunInfo(CliContext& ctx);
 int RunRead(CliContext& ctx);
 int RunWrite(CliContext& ctx);

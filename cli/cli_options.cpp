@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include "about/core/program_version.h"
+#include "i18n/string_table.h"
 #include "session/core/preset_file.h"
 
 #include <QCommandLineParser>
@@ -20,6 +21,7 @@ struct CommandRule {
 const std::map<QString, CommandRule>& Commands()
 {
     static const std::map<QString, CommandRule> commands = {
+        {QStringLiteral("list"), {CliCommand::List, false, {}, {}}},
         {QStringLiteral("info"), {CliCommand::Info, false, {}, {}}},
         {QStringLiteral("read"), {CliCommand::Read, false, {QStringLiteral("output")}, {}}},
         {QStringLiteral("write"),
@@ -54,6 +56,8 @@ QList<QCommandLineOption> CommonOptions()
         {QStringLiteral("lang"), QStringLiteral("Language of the messages: de or en."), QStringLiteral("LANG")},
         {QStringLiteral("json"), QStringLiteral("One JSON object per result.")},
         {QStringLiteral("fast"), QStringLiteral("End each exchange as soon as its answer is complete.")},
+        {QStringLiteral("verbose"), QStringLiteral("Trace every adapter call and byte on stderr.")},
+        {QStringLiteral("quiet"), QStringLiteral("Print nothing but errors.")},
         {QStringLiteral("help"), QStringLiteral("Show this help.")},
         {QStringLiteral("version"), QStringLiteral("Show the program version.")},
     };
@@ -100,29 +104,31 @@ std::optional<QString> ReadValues(const QCommandLineParser& parser, CliOptions& 
     if (parser.isSet(QStringLiteral("unit"))) {
         o.unit = parser.value(QStringLiteral("unit"));
         if (o.unit != QStringLiteral("bar") && o.unit != QStringLiteral("psi"))
-            return QStringLiteral("--unit takes bar or psi");
+            return LoadStr(5800);
     }
     if (parser.isSet(QStringLiteral("adapter"))) {
         const QString kind = parser.value(QStringLiteral("adapter"));
         if (kind != QStringLiteral("auto") && kind != QStringLiteral("simulator"))
-            return QStringLiteral("--adapter takes auto or simulator");
+            return LoadStr(5801);
         o.simulator = kind == QStringLiteral("simulator");
     }
     if (parser.isSet(QStringLiteral("lang"))) {
         o.lang = parser.value(QStringLiteral("lang"));
         if (o.lang != QStringLiteral("de") && o.lang != QStringLiteral("en"))
-            return QStringLiteral("--lang takes de or en");
+            return LoadStr(5802);
     }
     o.adapterSerial = parser.value(QStringLiteral("adapter-serial"));
     if (parser.isSet(QStringLiteral("adapter-serial")) && o.adapterSerial.isEmpty())
-        return QStringLiteral("--adapter-serial needs a serial number");
+        return LoadStr(5803);
     o.json = parser.isSet(QStringLiteral("json"));
     o.fast = parser.isSet(QStringLiteral("fast"));
+    o.verbose = parser.isSet(QStringLiteral("verbose"));
+    o.quiet = parser.isSet(QStringLiteral("quiet"));
 
     if (parser.isSet(QStringLiteral("output"))) {
         o.output = PositiveInt(parser.value(QStringLiteral("output")), 2);
         if (!o.output)
-            return QStringLiteral("--output takes 1 or 2");
+            return LoadStr(5804);
     }
     const auto text = [&](const char* name, std::optional<QString>& into) {
         if (parser.isSet(QLatin1String(name)))
@@ -137,25 +143,50 @@ std::optional<QString> ReadValues(const QCommandLineParser& parser, CliOptions& 
     if (parser.isSet(QStringLiteral("count"))) {
         o.count = PositiveInt(parser.value(QStringLiteral("count")), 1'000'000'000);
         if (!o.count)
-            return QStringLiteral("--count takes a whole number from 1");
+            return LoadStr(5805);
     }
     if (parser.isSet(QStringLiteral("interval"))) {
         const std::optional<int> ms = PositiveInt(parser.value(QStringLiteral("interval")), 86'400'000);
         if (!ms)
-            return QStringLiteral("--interval takes milliseconds from 1");
+            return LoadStr(5806);
         o.intervalMs = *ms;
     }
     o.log = parser.value(QStringLiteral("log"));
     return std::nullopt;
 }
 
+// Qt's own texts are English only: say it in ours.
+QString ParserError(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return LoadStr(5814) + (unknown.front().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"))
+               + unknown.front();
+    // The other failure of the parser: an option that takes a value came last.
+    return LoadStr(5815) + (arguments.isEmpty() ? QString() : arguments.back());
+}
+
 } // namespace
 
 QString CommandWord(CliCommand command)
 {
-    for (const auto& [word, rule] : Commands()) {
+    for (const auto& [word, rule] : Commands())
         if (rule.command == command)
             return word;
+    return QString();
+}
+
+QString LanguageArgument(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QStringLiteral("--"))
+            break;
+        if ((a == QStringLiteral("--lang") || a == QStringLiteral("-lang")) && i + 1 < arguments.size())
+            return arguments[i + 1];
+        for (const QString& prefix : {QStringLiteral("--lang="), QStringLiteral("-lang=")})
+            if (a.startsWith(prefix))
+                return a.mid(prefix.size());
     }
     return QString();
 }
@@ -175,7 +206,7 @@ CliParse ParseCliArguments(const QStringList& arguments)
     parser.addOptions(CommonOptions());
     parser.addOptions(CommandOptions());
     if (!parser.parse(QStringList{QStringLiteral("zorm42")} + arguments))
-        return Usage(parser.errorText());
+        return Usage(ParserError(parser, arguments));
 
     if (parser.isSet(QStringLiteral("help")))
         return CliParse{CliParse::Kind::Help, {}, CliHelpText()};
@@ -184,29 +215,29 @@ CliParse ParseCliArguments(const QStringList& arguments)
 
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
-        return Usage(QStringLiteral("no command given"));
+        return Usage(LoadStr(5807));
     const auto rule = Commands().find(words.front());
     if (rule == Commands().end())
-        return Usage(QStringLiteral("unknown command: ") + words.front());
+        return Usage(LoadStr(5808) + words.front());
     const CommandRule& c = rule->second;
     if (words.size() != (c.takesFile ? 2 : 1))
-        return Usage(words.front() + (c.takesFile ? QStringLiteral(" takes one file") : QStringLiteral(" takes no file")));
+        return Usage(words.front() + LoadStr(c.takesFile ? 5809 : 5810));
 
     std::set<QString> commonNames;
     for (const QCommandLineOption& o : CommonOptions())
         commonNames.insert(o.names().front());
     for (const QString& name : parser.optionNames()) {
         if (!commonNames.count(name) && !c.options.count(name))
-            return Usage(words.front() + QStringLiteral(" does not take --") + name);
+            return Usage(words.front() + LoadStr(5811) + name);
     }
     for (const QString& name : c.required) {
         if (!parser.isSet(name))
-            return Usage(words.front() + QStringLiteral(" needs --") + name);
+            return Usage(words.front() + LoadStr(5812) + name);
     }
 
     // Factory settings overwrite what the line set up: only on request.
     if (c.command == CliCommand::Factory && !parser.isSet(QStringLiteral("yes")))
-        return Usage(QStringLiteral("factory overwrites the output's settings; confirm with --yes"));
+        return Usage(LoadStr(5813));
 
     CliParse result;
     result.options.command = c.command;
@@ -219,40 +250,5 @@ CliParse ParseCliArguments(const QStringList& arguments)
 
 QString CliHelpText()
 {
-    return QStringLiteral(
-        "Usage: zorm42 COMMAND [ARGUMENTS] [OPTIONS]\n"
-        "Configures a ZORM42 pressure switch through its USB setup adapter.\n"
-        "\n"
-        "Commands:\n"
-        "  info                         type, serial, firmware, range, pressure, output states\n"
-        "  read [--output 1|2]          the settings of one or both outputs\n"
-        "  write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORD]\n"
-        "                               change the given values of one output\n"
-        "  apply FILE.ycnf              write both outputs from a preset and verify them\n"
-        "  verify FILE.ycnf             compare the sensor with a preset, write nothing\n"
-        "  save FILE.ycnf               save both outputs as a preset\n"
-        "  report FILE.pdf              settings report of the sensor and both outputs (PDF)\n"
-        "  factory --output N --yes     factory settings of one output\n"
-        "  flash FILE.hex               update the firmware\n"
-        "  watch [--count N] [--interval MS]\n"
-        "                               live pressure and output states as CSV lines\n"
-        "  batch FILE.ycnf --log FILE.csv [--count N]\n"
-        "                               production loop: apply and verify one sensor after\n"
-        "                               the other, one CSV row each, until Ctrl+C or N sensors\n"
-        "\n"
-        "Options for every command:\n"
-        "  --adapter-serial SN          the setup adapter with this FTDI serial number\n"
-        "                               (default: the first one described Setup_Interface)\n"
-        "  --unit bar|psi               pressure unit (default bar)\n"
-        "  --adapter auto|simulator     real adapter (default) or the built-in simulated sensor\n"
-        "  --lang de|en                 language of the messages (default: the user's locale)\n"
-        "  --json                       one JSON object per result\n"
-        "  --fast                       end each exchange as soon as its answer is complete\n"
-        "                               (default: the classic fixed waits)\n"
-        "  --help, --version\n"
-        "\n"
-        "Modes (--mode, the words of preset files): ") + ModeWords() + QStringLiteral(".\n"
-        "\n"
-        "Exit codes: 0 success, 1 device or adapter failure, 2 usage error,\n"
-        "  3 values refused by a check, 4 read-back differs from what was written.\n");
+    return LoadStr(5844) + ModeWords() + LoadStr(5845);
 }

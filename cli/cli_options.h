@@ -6,7 +6,7 @@
 
 #include <optional>
 
-enum class CliCommand { Info, Read, Write, Apply, Verify, Save, Report, Factory, Flash, Watch, Batch };
+enum class CliCommand { List, Info, Read, Write, Apply, Verify, Save, Report, Factory, Flash, Watch, Batch };
 
 struct CliOptions {
     CliCommand command = CliCommand::Info;
@@ -19,6 +19,8 @@ struct CliOptions {
     QString lang;                       // "de", "en"; empty: the user's locale
     bool json = false;
     bool fast = false;                  // --fast: fast exchanges
+    bool verbose = false;               // --verbose: trace every adapter call on stderr
+    bool quiet = false;                 // --quiet: print nothing but errors
 
     // Command options; a value that was not given stays empty.
     std::optional<int> output;          // 1 or 2
@@ -37,8 +39,13 @@ struct CliParse {
 };
 
 // Reads the arguments (without the program name). Options that the command
-// does not take are usage errors, so a mistyped line never runs half.
+// does not take are usage errors, so a mistyped line never runs half. The
+// texts of usage errors are in the language loaded at the time.
 CliParse ParseCliArguments(const QStringList& arguments);
+
+// The value of --lang as given ("--lang X" or "--lang=X"), before anything
+// else is parsed, so that even a usage error is in the language asked for.
+QString LanguageArgument(const QStringList& arguments);
 
 // The word of a command on the command line ("apply"), as JSON names it.
 QString CommandWord(CliCommand command);

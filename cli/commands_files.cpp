@@ -48,7 +48,7 @@ int RunApply(CliContext& ctx)
     const std::vector<std::string> values = RowValues(ctx.session);
     QJsonObject result = about;
     result.insert(QStringLiteral("outputs"), OutputsJson(values));
-    ctx.printer.Result(result, {QStringLiteral("applied and verified: ") + ValuesLine(values)});
+    ctx.printer.Result(result, {LoadStr(5831) + ValuesLine(values)});
     return kExitOk;
 }
 
@@ -70,7 +70,7 @@ int RunSave(CliContext& ctx)
     ctx.printer.Result(QJsonObject{{QStringLiteral("file"), ctx.options.file},
                                    {QStringLiteral("unit"), ctx.options.unit},
                                    {QStringLiteral("outputs"), OutputsJson(RowValues(ctx.session))}},
-                       {QStringLiteral("saved: ") + ctx.options.file});
+                       {LoadStr(5832) + ctx.options.file});
     return kExitOk;
 }
 
@@ -92,7 +92,7 @@ int RunReport(CliContext& ctx)
         return kExitDevice;
     }
     ctx.printer.Result(QJsonObject{{QStringLiteral("file"), ctx.options.file}},
-                       {QStringLiteral("report: ") + ctx.options.file});
+                       {LoadStr(5833) + ctx.options.file});
     return kExitOk;
 }
 
@@ -158,7 +158,7 @@ int RunBatch(CliContext& ctx)
     ProductionLog log;
     if (!log.Open(ctx.options.log.toStdString())) {
         ctx.printer.Failure(QStringLiteral("failed"), kExitDevice,
-                            {QStringLiteral("cannot write the log ") + ctx.options.log});
+                            {LoadStr(5818) + ctx.options.log});
         return kExitDevice;
     }
     // The preset is checked once before the first sensor: a file that
@@ -173,8 +173,10 @@ int RunBatch(CliContext& ctx)
     hooks.timeStamp = [&ctx] { return ctx.env.wallTime().toString(Qt::ISODate).toStdString(); };
     hooks.text = [](const Message& m) { return MessageText(m).toStdString(); };
     hooks.waiting = [&printer] { printer.Note(QStringLiteral("waiting"), LoadStr(5700)); };
-    hooks.swap = [&printer] {
+    hooks.swap = [&ctx, &printer] {
         printer.Note(QStringLiteral("swap"), LoadStr(5710));
+        if (ctx.provider && ctx.provider->swapSensor)
+            ctx.provider->swapSensor();  // the simulated line's operator obeys
     };
     hooks.recorded = [&](const ProductionRow& row, const Outcome& outcome, bool duplicate) {
         const QString serial = QString::fromStdString(row.serial);

@@ -5,6 +5,7 @@
 #include "cli/exit_codes.h"
 #include "clock/clock.h"
 #include "i18n/message_text.h"
+#include "i18n/string_table.h"
 #include "session/core/production.h"
 #include "session/core/preset_file.h"
 #include "session/core/sensor_identity.h"
@@ -89,11 +90,26 @@ void Warn(CliContext& ctx, const Outcome& outcome)
         ctx.printer.Note(QStringLiteral("warning"), text);
 }
 
+QStringList LabelledLines(const std::vector<std::pair<QString, QString>>& rows)
+{
+    qsizetype width = 0;
+    for (const auto& [label, value] : rows)
+        width = std::max(width, label.trimmed().size());
+    QStringList lines;
+    for (const auto& [label, value] : rows)
+        lines << label.trimmed().leftJustified(width + 2) + value;
+    return lines;
+}
+
 int ConnectSensor(CliContext& ctx)
 {
-    const ConnectOutcome c = ctx.session.Connect();
-    if (!c.ok())
+    ConnectOutcome c = ctx.session.Connect();
+    if (!c.ok()) {
+        // Why the adapter could not be opened, as a line of its own.
+        if (c.adapterTrouble)
+            c.messages.push_back(*c.adapterTrouble);
         return Fail(ctx, c);
+    }
     return kExitOk;
 }
 
@@ -107,12 +123,13 @@ void PrintOutput(CliContext& ctx, OutputIndex o)
     const QString unit = ctx.options.unit;
     QJsonObject object = OutputJson(o, v);
     object.insert(QStringLiteral("unit"), unit);
-    ctx.printer.Result(object,
-                       {QStringLiteral("output %1: mode %2, sp %3 %4, rp %5 %4, ds %6 ms, dr %7 ms")
-                            .arg(o.Number())
-                            .arg(mode.isEmpty() ? QStringLiteral("-") : mode)
-                            .arg(QString::fromStdString(v[1]), unit, QString::fromStdString(v[2]),
-                                 QString::fromStdString(v[3]), QString::fromStdString(v[4]))});
+    const QString sep = QStringLiteral(", ");
+    ctx.printer.Result(object, {LoadStr(5825) + QString::number(o.Number()) + QStringLiteral(": ") + LoadStr(5826)
+                                + (mode.isEmpty() ? QStringLiteral("-") : mode) + sep + LoadStr(5827)
+                                + QString::fromStdString(v[1]) + QLatin1Char(' ') + unit + sep + LoadStr(5828)
+                                + QString::fromStdString(v[2]) + QLatin1Char(' ') + unit + sep
+                                + LoadStr(5829) + QString::fromStdString(v[3]) + QStringLiteral(" ms") + sep
+                                + LoadStr(5830) + QString::fromStdString(v[4]) + QStringLiteral(" ms")});
 }
 
 // The outputs a command without --output covers: both on a two-output
@@ -174,13 +191,13 @@ int RunInfo(CliContext& ctx)
                        {QStringLiteral("pressure"), live.sample.pressure ? QJsonValue(*live.sample.pressure) : QJsonValue()},
                        {QStringLiteral("output1"), out1},
                        {QStringLiteral("output2"), out2}};
-    ctx.printer.Result(object, {QStringLiteral("type      ") + type,
-                                QStringLiteral("serial    ") + serial,
-                                QStringLiteral("firmware  ") + firmware,
-                                QStringLiteral("range     ") + range + QLatin1Char(' ') + unit,
-                                QStringLiteral("pressure  ") + pressure + QLatin1Char(' ') + unit,
-                                QStringLiteral("output 1  ") + out1,
-                                QStringLiteral("output 2  ") + out2});
+    ctx.printer.Result(object, LabelledLines({{LoadStr(5820), type},
+                                              {LoadStr(5821), serial},
+                                              {LoadStr(5822), firmware},
+                                              {LoadStr(5823), range + QLatin1Char(' ') + unit},
+                                              {LoadStr(5824), pressure + QLatin1Char(' ') + unit},
+                                              {LoadStr(5825) + QLatin1Char('1'), out1},
+                                              {LoadStr(5825) + QLatin1Char('2'), out2}}));
     return kExitOk;
 }
 
@@ -205,7 +222,7 @@ int RunWrite(CliContext& ctx)
     if (opt.mode) {
         mode = PresetModeFromWord(opt.mode->toStdString());
         if (mode == kNoMode) {
-            ctx.env.err << "zorm42: --mode takes " << ModeWords() << "\n";
+            ctx.env.err << "zorm42: " << LoadStr(5817) << ModeWords() << "\n";
             ctx.env.err.flush();
             return kExitUsage;
         }

@@ -1,5 +1,7 @@
 // Program entry of zorm42: the real clock, the real adapter providers, the
-// standard streams, and Ctrl+C as a flag that the loops look at.
+// standard streams, and Ctrl+C, SIGTERM and SIGHUP as a flag that the loops
+// look at.
+#include "cli/stop_signals.h"
 #include "cli/zorm42_cli.h"
 
 #include "clock/clock.h"
@@ -7,7 +9,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -39,18 +40,13 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[])
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
-extern "C" void OnInterrupt(int)
-{
-    g_interrupted.store(true);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zorm42"));
-    std::signal(SIGINT, OnInterrupt);
+    InstallStopSignals(g_interrupted);
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -13,6 +13,8 @@ void Printer::Emit(QJsonObject object)
 
 void Printer::Result(const QJsonObject& object, const QStringList& lines)
 {
+    if (quiet_)
+        return;
     if (json_) {
         QJsonObject o = object;
         if (!o.contains(QStringLiteral("result")))
@@ -27,6 +29,8 @@ void Printer::Result(const QJsonObject& object, const QStringList& lines)
 
 void Printer::Note(const QString& kind, const QString& text)
 {
+    if (quiet_)
+        return;
     if (json_) {
         Emit(QJsonObject{{QStringLiteral("event"), kind}, {QStringLiteral("message"), text}});
         return;
@@ -61,12 +65,16 @@ void Printer::Failure(const QString& result, int exitCode, const QStringList& me
 
 void Printer::Line(const QString& text)
 {
+    if (quiet_)
+        return;
     out_ << text << '\n';
     out_.flush();
 }
 
 void Printer::Overwrite(const QString& text)
 {
+    if (quiet_)
+        return;
     out_ << '\r' << text;
     out_.flush();
 }

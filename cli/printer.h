@@ -15,8 +15,10 @@
 
 class Printer {
 public:
-    Printer(QTextStream& out, QTextStream& err, bool json, QString command = QString())
-        : out_(out), err_(err), json_(json), command_(std::move(command))
+    // Quiet: only failures are printed. `command` is the command word every
+    // JSON object carries.
+    Printer(QTextStream& out, QTextStream& err, bool json, QString command = QString(), bool quiet = false)
+        : out_(out), err_(err), json_(json), quiet_(quiet), command_(std::move(command))
     {
     }
 
@@ -46,5 +48,6 @@ private:
     QTextStream& out_;
     QTextStream& err_;
     bool json_;
+    bool quiet_;
     QString command_;
 };

@@ -4,16 +4,24 @@
 
 #include "cli/cli_context.h"
 #include "cli/exit_codes.h"
+#include "adapter/adapter_list.h"
+#include "adapter/trace_table.h"
+#include "clock/clock.h"
 #include "i18n/LanguageModule.h"
 #include "i18n/core/module_path.h"
+#include "i18n/string_table.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
 // The language modules are the window program's: same files, same rule.
-void LoadLanguage(const CliOptions& o, const CliEnvironment& env)
+// `lang` is "de", "en", or anything else for the user's locale.
+void LoadLanguage(const QString& lang, const CliEnvironment& env)
 {
     CLanguageModules& modules = CLanguageModules::Instance();
     modules.SetExecutablePath(!env.windowProgram.isEmpty()
@@ -21,10 +29,10 @@ void LoadLanguage(const CliOptions& o, const CliEnvironment& env)
                                   : QDir(QCoreApplication::applicationDirPath())
                                         .filePath(QStringLiteral("zorm42-configurator")));
     modules.Release();
-    if (o.lang.isEmpty())
-        LoadStartupLanguageModule();
+    if (lang == QStringLiteral("en") || lang == QStringLiteral("de"))
+        modules.Load(lang == QStringLiteral("en") ? kLocaleEnglish : kLocaleGerman);
     else
-        modules.Load(o.lang == QStringLiteral("en") ? kLocaleEnglish : kLocaleGerman);
+        LoadStartupLanguageModule();
 }
 
 // The session's settings from the command line; boolean options that the
@@ -38,9 +46,74 @@ SessionSettings SettingsFor(const CliOptions& o)
     return s;
 }
 
+// A batch on the simulator runs on a simulated line; every other command
+// talks to the one simulated sensor.
+AdapterChoice ChoiceFor(const CliOptions& o)
+{
+    if (!o.simulator)
+        return AdapterChoice::Hardware;
+    return o.command == CliCommand::Batch ? AdapterChoice::SimulatedLine : AdapterChoice::Simulator;
+}
+
+// --verbose: every driver layer reports its calls on stderr, stamped with
+// the wall time to the millisecond and the run's own clock to the
+// microsecond.
+void Trace(AdapterProvider& provider, CliEnvironment& env)
+{
+    const std::int64_t startUs = env.clock.NowUs();
+    TraceSink sink = [&env, startUs](std::int64_t timeUs, const std::string& line) {
+        env.err << env.wallTime().toString(QStringLiteral("HH:mm:ss.zzz"))
+                << QStringLiteral(" +%1 ").arg((timeUs - startUs) / 1e6, 0, 'f', 6) << QString::fromStdString(line)
+                << '\n';
+        env.err.flush();
+    };
+    for (auto& layer : provider.layers) {
+        const bool serving = layer == provider.table;
+        layer = TraceD2xxTable(layer, env.clock, sink);
+        if (serving)
+            provider.table = layer;
+    }
+    if (provider.table && (provider.layers.empty() || provider.layers.front() != provider.table))
+        provider.table = TraceD2xxTable(provider.table, env.clock, sink);
+}
+
+// With several adapters described Setup_Interface on the station and none
+// chosen, the command would talk to whichever the bus lists first, which on
+// a station with one adapter per fixture is the wrong sensor as often as
+// not: refuse, and name the serial numbers to choose from.
+int RefuseAmbiguousAdapter(CliContext& ctx, const AdapterProvider& provider)
+{
+    if (!ctx.options.adapterSerial.isEmpty() || ctx.options.command == CliCommand::List)
+        return kExitOk;
+    const std::vector<std::string> serials = SerialsDescribed(ListAdapters(provider.table.get()), kAdapterDescription);
+    if (serials.size() < 2)
+        return kExitOk;
+    QStringList list;
+    for (const std::string& s : serials)
+        list << QString::fromStdString(s);
+    const QString text = LoadStr(5840) + list.join(QStringLiteral(", "));
+    if (ctx.printer.Json()) {
+        ctx.env.out << QString::fromUtf8(
+                           QJsonDocument(QJsonObject{{QStringLiteral("command"), CommandWord(ctx.options.command)},
+                                                     {QStringLiteral("result"), QStringLiteral("refused")},
+                                                     {QStringLiteral("exit"), kExitUsage},
+                                                     {QStringLiteral("messages"), QJsonArray{text}},
+                                                     {QStringLiteral("serials"), QJsonArray::fromStringList(list)}})
+                               .toJson(QJsonDocument::Compact))
+                       << '\n';
+        ctx.env.out.flush();
+    } else {
+        ctx.env.err << "zorm42: " << text << '\n';
+        ctx.env.err.flush();
+    }
+    return kExitUsage;
+}
+
 int Dispatch(CliContext& ctx)
 {
     switch (ctx.options.command) {
+    case CliCommand::List:
+        return RunList(ctx);
     case CliCommand::Info:
         return RunInfo(ctx);
     case CliCommand::Read:
@@ -71,6 +144,7 @@ int Dispatch(CliContext& ctx)
 
 int RunZorm42(const QStringList& arguments, CliEnvironment& env)
 {
+    LoadLanguage(LanguageArgument(arguments), env);
     const CliParse parsed = ParseCliArguments(arguments);
     switch (parsed.kind) {
     case CliParse::Kind::Help:
@@ -79,19 +153,24 @@ int RunZorm42(const QStringList& arguments, CliEnvironment& env)
         env.out.flush();
         return kExitOk;
     case CliParse::Kind::UsageError:
-        env.err << "zorm42: " << parsed.text << "\nzorm42 --help lists the commands and options.\n";
+        env.err << "zorm42: " << parsed.text << '\n' << LoadStr(5816) << '\n';
         env.err.flush();
         return kExitUsage;
     case CliParse::Kind::Run:
         break;
     }
     const CliOptions& o = parsed.options;
-    LoadLanguage(o, env);
-    const AdapterProvider provider = env.provider(o.simulator ? AdapterChoice::Simulator : AdapterChoice::Hardware);
+    AdapterProvider provider = env.provider(ChoiceFor(o));
+    if (provider.layers.empty() && provider.table)
+        provider.layers = {provider.table};
+    if (o.verbose)
+        Trace(provider, env);
     SensorSession session(provider.table, env.clock, SettingsFor(o));
-    Printer printer(env.out, env.err, o.json, CommandWord(o.command));
-    CliContext ctx{o, env, printer, session};
-    const int code = Dispatch(ctx);
+    Printer printer(env.out, env.err, o.json, CommandWord(o.command), o.quiet);
+    CliContext ctx{o, env, printer, session, &provider};
+    int code = RefuseAmbiguousAdapter(ctx, provider);
+    if (code == kExitOk)
+        code = Dispatch(ctx);
     session.End();
     session.Close();
     return code;

@@ -146,6 +146,126 @@ const Entry kTable[] = {
     {5778, QT_TRANSLATE_NOOP3("StringTable", "Im Sensor", "5778")},
     //: Marks a row of the comparison whose values differ.
     {5779, QT_TRANSLATE_NOOP3("StringTable", "abweichend", "5779")},
+    {5800, QT_TRANSLATE_NOOP3("StringTable", "--unit nimmt bar oder psi", "5800")},
+    {5801, QT_TRANSLATE_NOOP3("StringTable", "--adapter nimmt auto oder simulator", "5801")},
+    {5802, QT_TRANSLATE_NOOP3("StringTable", "--lang nimmt de oder en", "5802")},
+    {5803, QT_TRANSLATE_NOOP3("StringTable", "--adapter-serial braucht eine Seriennummer", "5803")},
+    {5804, QT_TRANSLATE_NOOP3("StringTable", "--output nimmt 1 oder 2", "5804")},
+    {5805, QT_TRANSLATE_NOOP3("StringTable", "--count nimmt eine ganze Zahl ab 1", "5805")},
+    {5806, QT_TRANSLATE_NOOP3("StringTable", "--interval nimmt Millisekunden ab 1", "5806")},
+    {5807, QT_TRANSLATE_NOOP3("StringTable", "kein Befehl angegeben", "5807")},
+    //: A command word zorm42 does not know: these words, then the word.
+    {5808, QT_TRANSLATE_NOOP3("StringTable", "unbekannter Befehl: ", "5808")},
+    //: After the command word.
+    {5809, QT_TRANSLATE_NOOP3("StringTable", " nimmt genau eine Datei", "5809")},
+    //: After the command word.
+    {5810, QT_TRANSLATE_NOOP3("StringTable", " nimmt keine Datei", "5810")},
+    //: The command word, these words, then the option's name.
+    {5811, QT_TRANSLATE_NOOP3("StringTable", " kennt keine Option --", "5811")},
+    //: The command word, these words, then the option's name.
+    {5812, QT_TRANSLATE_NOOP3("StringTable", " braucht --", "5812")},
+    {5813, QT_TRANSLATE_NOOP3("StringTable", "factory überschreibt die Einstellungen des Ausgangs; mit --yes bestätigen", "5813")},
+    //: Followed by the option as given.
+    {5814, QT_TRANSLATE_NOOP3("StringTable", "unbekannte Option: ", "5814")},
+    //: Followed by the option as given.
+    {5815, QT_TRANSLATE_NOOP3("StringTable", "Option ohne Wert: ", "5815")},
+    {5816, QT_TRANSLATE_NOOP3("StringTable", "zorm42 --help zeigt die Befehle und Optionen.", "5816")},
+    //: Followed by the mode words of preset files.
+    {5817, QT_TRANSLATE_NOOP3("StringTable", "--mode nimmt ", "5817")},
+    //: Followed by the log file's path.
+    {5818, QT_TRANSLATE_NOOP3("StringTable", "Protokoll kann nicht geschrieben werden: ", "5818")},
+    //: Followed by the arguments left over.
+    {5819, QT_TRANSLATE_NOOP3("StringTable", "zu viele Argumente: ", "5819")},
+    //: Label of zorm42 info.
+    {5820, QT_TRANSLATE_NOOP3("StringTable", "Typ", "5820")},
+    //: Label of zorm42 info and list.
+    {5821, QT_TRANSLATE_NOOP3("StringTable", "Seriennummer", "5821")},
+    //: Label of zorm42 info.
+    {5822, QT_TRANSLATE_NOOP3("StringTable", "Firmware", "5822")},
+    //: Label of zorm42 info.
+    {5823, QT_TRANSLATE_NOOP3("StringTable", "Messbereich", "5823")},
+    //: Label of zorm42 info.
+    {5824, QT_TRANSLATE_NOOP3("StringTable", "Druck", "5824")},
+    //: Label of zorm42 info and read; the output's number follows.
+    {5825, QT_TRANSLATE_NOOP3("StringTable", "Ausgang ", "5825")},
+    //: zorm42 read: the switching function's word follows.
+    {5826, QT_TRANSLATE_NOOP3("StringTable", "Funktion ", "5826")},
+    //: zorm42 read: the switch point follows.
+    {5827, QT_TRANSLATE_NOOP3("StringTable", "Schaltpunkt ", "5827")},
+    //: zorm42 read: the reset point follows.
+    {5828, QT_TRANSLATE_NOOP3("StringTable", "Rückschaltpunkt ", "5828")},
+    //: zorm42 read: the switch delay follows.
+    {5829, QT_TRANSLATE_NOOP3("StringTable", "Schaltverzögerung ", "5829")},
+    //: zorm42 read: the reset delay follows.
+    {5830, QT_TRANSLATE_NOOP3("StringTable", "Rückschaltverzögerung ", "5830")},
+    //: zorm42 apply: the values follow.
+    {5831, QT_TRANSLATE_NOOP3("StringTable", "angewendet und geprüft: ", "5831")},
+    //: zorm42 save: the file follows.
+    {5832, QT_TRANSLATE_NOOP3("StringTable", "gespeichert: ", "5832")},
+    //: zorm42 report: the file follows.
+    {5833, QT_TRANSLATE_NOOP3("StringTable", "Bericht: ", "5833")},
+    //: Column of zorm42 list.
+    {5834, QT_TRANSLATE_NOOP3("StringTable", "Beschreibung", "5834")},
+    //: Column of zorm42 list: the driver layers that see the adapter.
+    {5835, QT_TRANSLATE_NOOP3("StringTable", "Treiber", "5835")},
+    //: Column of zorm42 list.
+    {5836, QT_TRANSLATE_NOOP3("StringTable", "Zustand", "5836")},
+    //: zorm42 list: nobody holds the adapter.
+    {5837, QT_TRANSLATE_NOOP3("StringTable", "frei", "5837")},
+    //: zorm42 list: a program holds the adapter.
+    {5838, QT_TRANSLATE_NOOP3("StringTable", "belegt", "5838")},
+    {5839, QT_TRANSLATE_NOOP3("StringTable", "Kein FTDI-Adapter angeschlossen.", "5839")},
+    //: The serial numbers follow.
+    {5840, QT_TRANSLATE_NOOP3("StringTable", "Mehrere Adapter Setup_Interface sind angeschlossen; mit --adapter-serial einen wählen: ", "5840")},
+    {5841, QT_TRANSLATE_NOOP3("StringTable", "Ein FTDI-Gerät ist angeschlossen, aber nicht der gesuchte Adapter.", "5841")},
+    {5842, QT_TRANSLATE_NOOP3("StringTable", "Ein Adapter ist angeschlossen, darf aber nicht geöffnet werden: Zugriffsrechte fehlen (udev-Regel einrichten, dann den Adapter neu einstecken).", "5842")},
+    {5843, QT_TRANSLATE_NOOP3("StringTable", "Der Adapter ist belegt: ein anderes Programm oder der serielle Treiber des Kernels hält ihn (anderes Programm beenden; für die D2XX-Bibliothek \"sudo rmmod ftdi_sio\").", "5843")},
+    //: The help of zorm42 up to the list of mode words, which follows; then 5845.
+    {5844, QT_TRANSLATE_NOOP3("StringTable",
+        "Aufruf: zorm42 BEFEHL [ARGUMENTE] [OPTIONEN]\n"
+        "Stellt einen Druckschalter ZORM42 über sein USB-Setup-Interface ein.\n"
+        "\n"
+        "Befehle:\n"
+        "  list                         die angeschlossenen FTDI-Adapter: Beschreibung,\n"
+        "                               Seriennummer, Treiber, frei oder belegt\n"
+        "  info                         Typ, Seriennummer, Firmware, Messbereich, Druck, Ausgänge\n"
+        "  read [--output 1|2]          die Einstellungen eines oder beider Ausgänge\n"
+        "  write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORT]\n"
+        "                               die angegebenen Werte eines Ausgangs ändern\n"
+        "  apply DATEI.ycnf             beide Ausgänge aus einer Vorlage schreiben und prüfen\n"
+        "  verify DATEI.ycnf            den Sensor mit einer Vorlage vergleichen, nichts schreiben\n"
+        "  save DATEI.ycnf              beide Ausgänge als Vorlage speichern\n"
+        "  report DATEI.pdf             Einstellungsbericht des Sensors und beider Ausgänge (PDF)\n"
+        "  factory --output N --yes     Werkseinstellungen eines Ausgangs\n"
+        "  flash DATEI.hex              die Firmware aktualisieren\n"
+        "  watch [--count N] [--interval MS]\n"
+        "                               Druck und Schaltzustände laufend als CSV-Zeilen\n"
+        "  batch DATEI.ycnf --log DATEI.csv [--count N]\n"
+        "                               Fertigung: einen Sensor nach dem anderen beschreiben\n"
+        "                               und prüfen, je eine CSV-Zeile, bis Strg+C, SIGTERM,\n"
+        "                               SIGHUP oder N Sensoren\n"
+        "\n"
+        "Optionen für jeden Befehl:\n"
+        "  --adapter-serial SN          der Adapter mit dieser FTDI-Seriennummer\n"
+        "                               (nötig, wenn mehrere Adapter Setup_Interface\n"
+        "                               angeschlossen sind)\n"
+        "  --unit bar|psi               Druckeinheit (Vorgabe bar)\n"
+        "  --adapter auto|simulator     echter Adapter (Vorgabe) oder der eingebaute simulierte Sensor\n"
+        "  --lang de|en                 Sprache der Ausgaben (Vorgabe: die Sprache des Benutzers)\n"
+        "  --json                       ein JSON-Objekt je Ergebnis\n"
+        "  --fast                       jeden Austausch beenden, sobald die Antwort vollständig ist\n"
+        "                               (Vorgabe: die klassischen festen Wartezeiten)\n"
+        "  --verbose                    jeden Adapteraufruf und jedes Byte auf stderr protokollieren\n"
+        "  --quiet                      nur Fehler ausgeben\n"
+        "  --help, --version\n"
+        "\n"
+        "Schaltfunktionen (--mode, die Wörter der Vorlagedateien): ", "5844")},
+    //: The end of the help of zorm42, after the mode words.
+    {5845, QT_TRANSLATE_NOOP3("StringTable",
+        ".\n"
+        "\n"
+        "Rückgabewerte: 0 Erfolg, 1 Fehler von Gerät oder Adapter, 2 Aufruf nicht verstanden,\n"
+        "  3 Werte von einer Prüfung abgelehnt, 4 zurückgelesene Werte weichen ab.\n", "5845")},
     {6000, QT_TRANSLATE_NOOP3("StringTable", "Über...", "6000")},
     //: Leading words of the maker's notice in the About dialog; the maker's name follows.
     {6010, QT_TRANSLATE_NOOP3("StringTable", "Hergestellt von ", "6010")},

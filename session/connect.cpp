@@ -31,7 +31,11 @@ void TMainForm::ConnectSession()
     ConnectObserver observer;
     observer.report = [this](const Message& m) { ShowError(MessageText(m)); };
     observer.typeChecked = [this](bool knownType) { ArrangeOutputs(knownType); };
-    if (!session.Connect(observer).ok()) {
+    const ConnectOutcome connected = session.Connect(observer);
+    if (!connected.ok()) {
+        // The message box says what it always said; the status bar says why.
+        if (connected.adapterTrouble)
+            statusFeedback->AdapterTrouble(*connected.adapterTrouble);
         ConnectFailed();
         return;
     }

@@ -43,7 +43,8 @@ void TMainForm::SessionChanged()
     if (connected) {
         const t_R7TDATA& data = session.Data();
         statusFeedback->Connected(QString::fromStdString(TypeCodeText(data.deviceType)),
-                                  QString::fromStdString(data.serialText));
+                                  QString::fromStdString(data.serialText),
+                                  QString::fromStdString(session.AdapterSerial()));
     } else {
         statusFeedback->Disconnected();
         ui->gbTrend->MarkDisconnected(clock.NowUs());

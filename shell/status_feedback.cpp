@@ -1,5 +1,6 @@
 #include "shell/status_feedback.h"
 
+#include "i18n/message_text.h"
 #include "i18n/string_table.h"
 
 #include <QLabel>
@@ -10,25 +11,32 @@ namespace {
 constexpr int kNoteMs = 5000;
 } // namespace
 
-CStatusFeedback::CStatusFeedback(QStatusBar* bar) : QObject(bar), bar_(bar), connection_(new QLabel(bar))
+CStatusFeedback::CStatusFeedback(QStatusBar* bar)
+    : QObject(bar), bar_(bar), connection_(new QLabel(bar)), adapter_(new QLabel(bar))
 {
     connection_->setObjectName(QStringLiteral("lConnection"));
-    // Permanent, so the notes (which take the left part) never hide it.
+    adapter_->setObjectName(QStringLiteral("lAdapter"));
+    // Permanent, so the notes (which take the left part) never hide them.
     bar_->addPermanentWidget(connection_);
+    bar_->addPermanentWidget(adapter_);
     Retranslate();
 }
 
 void CStatusFeedback::Connecting()
 {
+    trouble_.reset();
+    Retranslate();
     bar_->showMessage(tr("Verbinde mit %1 ...").arg(kProductName));
     bar_->repaint();
 }
 
-void CStatusFeedback::Connected(const QString& typeName, const QString& serial)
+void CStatusFeedback::Connected(const QString& typeName, const QString& serial, const QString& adapterSerial)
 {
     connected_ = true;
     typeName_ = typeName;
     serial_ = serial;
+    adapterSerial_ = adapterSerial;
+    trouble_.reset();
     bar_->clearMessage();
     Retranslate();
 }
@@ -60,9 +68,25 @@ void CStatusFeedback::ReportSaved(const QString& path)
     Note(tr("Bericht gespeichert: %1").arg(path));
 }
 
+void CStatusFeedback::AdapterTrouble(const Message& why)
+{
+    trouble_ = why;
+    Retranslate();
+}
+
 void CStatusFeedback::Retranslate()
 {
     connection_->setText(ConnectionText());
+    const QString adapter = AdapterText();
+    adapter_->setText(adapter);
+    adapter_->setVisible(!adapter.isEmpty());
+}
+
+QString CStatusFeedback::AdapterText() const
+{
+    if (connected_)
+        return adapterSerial_.isEmpty() ? QString() : tr("Adapter %1").arg(adapterSerial_);
+    return trouble_ ? MessageText(*trouble_) : QString();
 }
 
 QString CStatusFeedback::ConnectionText() const

@@ -3,9 +3,12 @@
 // long as it lasts), "connecting" before the window blocks on the connect,
 // and short notes after an action succeeded.
 #include "session/core/memory_map.h"
+#include "session/core/message.h"
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QLabel;
 class QStatusBar;
@@ -18,7 +21,12 @@ public:
 
     // Shown and painted at once: the connect that follows blocks the window.
     void Connecting();
-    void Connected(const QString& typeName, const QString& serial);
+    // With the serial number of the adapter it came through, for a station
+    // with several.
+    void Connected(const QString& typeName, const QString& serial, const QString& adapterSerial = QString());
+    // Why the adapter could not be opened, held beside "not connected" until
+    // the next connect.
+    void AdapterTrouble(const Message& why);
     void Disconnected();
     void Written(OutputIndex output);
     void FactoryReset(OutputIndex output);
@@ -28,13 +36,17 @@ public:
     void Retranslate();
 
     QString ConnectionText() const;
+    QString AdapterText() const;
 
 private:
     void Note(const QString& text);
 
     QStatusBar* bar_;
     QLabel* connection_;
+    QLabel* adapter_;
     bool connected_ = false;
     QString typeName_;
     QString serial_;
+    QString adapterSerial_;
+    std::optional<Message> trouble_;
 };

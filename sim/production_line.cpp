@@ -1,5 +1,9 @@
 #include "production_line.h"
 
+#include "clock/clock.h"
+
+#include <limits>
+
 namespace sim {
 
 std::vector<SimZorm42::TimetableSlot> LineTimetable(const std::vector<LineSensor>& sensors,
@@ -31,6 +35,43 @@ std::shared_ptr<SimZorm42> MakeProductionLine(IClock& clock, const std::vector<L
     auto device = std::make_shared<SimZorm42>(clock, std::move(adapter));
     device->SetTimetable(LineTimetable(sensors, timing));
     return device;
+}
+
+namespace {
+
+constexpr std::int64_t kStaysOn = std::numeric_limits<std::int64_t>::max();
+
+} // namespace
+
+DemoLine::DemoLine(IClock& clock) : clock_(clock), device_(std::make_shared<SimZorm42>(clock))
+{
+    const LineSensor first = Sensor(sensors_++);
+    device_->SetTimetable({{first.sensor, first.faults, clock_.NowUs(), kStaysOn}});
+}
+
+LineSensor DemoLine::Sensor(int index)
+{
+    LineSensor s{SimProfile{}, {}};
+    // The serial counts up from the default sensor's, carrying over bytes.
+    unsigned carry = static_cast<unsigned>(index);
+    for (auto b = s.sensor.serial.rbegin(); b != s.sensor.serial.rend() && carry != 0; ++b) {
+        const unsigned sum = *b + (carry & 0xFFu);
+        *b = static_cast<std::uint8_t>(sum);
+        carry = (carry >> 8) + (sum >> 8);
+    }
+    if (index % 3 == 1) {
+        s.faults.onlyCommand = ')';
+        s.faults.refuseWith = 0x05;
+    }
+    return s;
+}
+
+void DemoLine::SwapSensor()
+{
+    const std::int64_t off = clock_.NowUs() + kTakeOffUs;
+    device_->EndSlotAt(sensors_ - 1, off);
+    const LineSensor next = Sensor(sensors_++);
+    device_->AppendSlot({next.sensor, next.faults, off, kStaysOn});
 }
 
 } // namespace sim

@@ -36,4 +36,31 @@ std::vector<LineSensor> NumberedSensors(int count, const SimProfile& base = {});
 std::shared_ptr<SimZorm42> MakeProductionLine(IClock& clock, const std::vector<LineSensor>& sensors,
                                               const LineTiming& timing, SimProfile adapter = {});
 
+// The line `zorm42 batch --adapter simulator` runs on, for a first trial
+// without hardware: a sensor is on the adapter from the start; when the
+// operator is asked for the next one, it is taken off a few seconds later and
+// the next one (the next serial number) put on in its place. Every third
+// sensor, starting with the second, refuses its write, so the trial shows a
+// failed row too. Runs for as long as the batch does.
+//
+// The swap is one motion: a connect that finds the adapter empty spends its
+// whole probe sequence (some nine seconds) before it tries again, which a
+// demonstration need not show with every sensor.
+class DemoLine {
+public:
+    static constexpr std::int64_t kTakeOffUs = 3'000'000;   // after the operator is asked
+
+    explicit DemoLine(IClock& clock);
+    std::shared_ptr<SimZorm42> Device() const { return device_; }
+    // The operator was asked to take the sensor off and put on the next.
+    void SwapSensor();
+    // The sensor with this number (0 the first) as the line puts it on.
+    static LineSensor Sensor(int index);
+
+private:
+    IClock& clock_;
+    std::shared_ptr<SimZorm42> device_;
+    int sensors_ = 0;   // put on or planned so far
+};
+
 } // namespace sim

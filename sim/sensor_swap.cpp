@@ -33,6 +33,19 @@ void SimZorm42::SetTimetable(std::vector<TimetableSlot> slots)
     FollowTimetable();
 }
 
+void SimZorm42::AppendSlot(TimetableSlot slot)
+{
+    timetable_.push_back(std::move(slot));
+    FollowTimetable();
+}
+
+void SimZorm42::EndSlotAt(int slot, std::int64_t unplugUs)
+{
+    if (slot >= 0 && static_cast<std::size_t>(slot) < timetable_.size())
+        timetable_[static_cast<std::size_t>(slot)].unplugUs = unplugUs;
+    FollowTimetable();
+}
+
 void SimZorm42::FollowTimetable()
 {
     if (timetable_.empty())

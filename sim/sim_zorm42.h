@@ -125,6 +125,10 @@ public:
         std::int64_t unplugUs = 0;   // taken off at this time
     };
     void SetTimetable(std::vector<TimetableSlot> slots);
+    // Changes to the timetable that leave the present sensor as it is: a
+    // slot added after the last one, and a slot's end moved.
+    void AppendSlot(TimetableSlot slot);
+    void EndSlotAt(int slot, std::int64_t unplugUs);
     // The slot whose sensor is present, -1 for none.
     int CurrentSlot() const { return currentSlot_; }
 

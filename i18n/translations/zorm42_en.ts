@@ -108,6 +108,10 @@
         <source>%1 %2 %3 verbunden</source>
         <translation>%1 %2 %3 connected</translation>
     </message>
+    <message>
+        <source>Adapter %1</source>
+        <translation>Adapter %1</translation>
+    </message>
 </context>
 <context>
     <name>CTrendPanel</name>
@@ -765,6 +769,350 @@ No new data have been transferred to the </translation>
         <comment>5779</comment>
         <extracomment>Marks a row of the comparison whose values differ.</extracomment>
         <translation>differs</translation>
+    </message>
+    <message>
+        <source>--unit nimmt bar oder psi</source>
+        <comment>5800</comment>
+        <translation>--unit takes bar or psi</translation>
+    </message>
+    <message>
+        <source>--adapter nimmt auto oder simulator</source>
+        <comment>5801</comment>
+        <translation>--adapter takes auto or simulator</translation>
+    </message>
+    <message>
+        <source>--lang nimmt de oder en</source>
+        <comment>5802</comment>
+        <translation>--lang takes de or en</translation>
+    </message>
+    <message>
+        <source>--adapter-serial braucht eine Seriennummer</source>
+        <comment>5803</comment>
+        <translation>--adapter-serial needs a serial number</translation>
+    </message>
+    <message>
+        <source>--output nimmt 1 oder 2</source>
+        <comment>5804</comment>
+        <translation>--output takes 1 or 2</translation>
+    </message>
+    <message>
+        <source>--count nimmt eine ganze Zahl ab 1</source>
+        <comment>5805</comment>
+        <translation>--count takes a whole number from 1</translation>
+    </message>
+    <message>
+        <source>--interval nimmt Millisekunden ab 1</source>
+        <comment>5806</comment>
+        <translation>--interval takes milliseconds from 1</translation>
+    </message>
+    <message>
+        <source>kein Befehl angegeben</source>
+        <comment>5807</comment>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>unbekannter Befehl: </source>
+        <comment>5808</comment>
+        <extracomment>A command word zorm42 does not know: these words, then the word.</extracomment>
+        <translation>unknown command: </translation>
+    </message>
+    <message>
+        <source> nimmt genau eine Datei</source>
+        <comment>5809</comment>
+        <extracomment>After the command word.</extracomment>
+        <translation> takes one file</translation>
+    </message>
+    <message>
+        <source> nimmt keine Datei</source>
+        <comment>5810</comment>
+        <extracomment>After the command word.</extracomment>
+        <translation> takes no file</translation>
+    </message>
+    <message>
+        <source> kennt keine Option --</source>
+        <comment>5811</comment>
+        <extracomment>The command word, these words, then the option&apos;s name.</extracomment>
+        <translation> does not take --</translation>
+    </message>
+    <message>
+        <source> braucht --</source>
+        <comment>5812</comment>
+        <extracomment>The command word, these words, then the option&apos;s name.</extracomment>
+        <translation> needs --</translation>
+    </message>
+    <message>
+        <source>factory überschreibt die Einstellungen des Ausgangs; mit --yes bestätigen</source>
+        <comment>5813</comment>
+        <translation>factory overwrites the output&apos;s settings; confirm with --yes</translation>
+    </message>
+    <message>
+        <source>unbekannte Option: </source>
+        <comment>5814</comment>
+        <extracomment>Followed by the option as given.</extracomment>
+        <translation>unknown option: </translation>
+    </message>
+    <message>
+        <source>Option ohne Wert: </source>
+        <comment>5815</comment>
+        <extracomment>Followed by the option as given.</extracomment>
+        <translation>option without its value: </translation>
+    </message>
+    <message>
+        <source>zorm42 --help zeigt die Befehle und Optionen.</source>
+        <comment>5816</comment>
+        <translation>zorm42 --help lists the commands and options.</translation>
+    </message>
+    <message>
+        <source>--mode nimmt </source>
+        <comment>5817</comment>
+        <extracomment>Followed by the mode words of preset files.</extracomment>
+        <translation>--mode takes </translation>
+    </message>
+    <message>
+        <source>Protokoll kann nicht geschrieben werden: </source>
+        <comment>5818</comment>
+        <extracomment>Followed by the log file&apos;s path.</extracomment>
+        <translation>cannot write the log </translation>
+    </message>
+    <message>
+        <source>zu viele Argumente: </source>
+        <comment>5819</comment>
+        <extracomment>Followed by the arguments left over.</extracomment>
+        <translation>too many arguments: </translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <comment>5820</comment>
+        <extracomment>Label of zorm42 info.</extracomment>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <comment>5821</comment>
+        <extracomment>Label of zorm42 info and list.</extracomment>
+        <translation>serial</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <comment>5822</comment>
+        <extracomment>Label of zorm42 info.</extracomment>
+        <translation>firmware</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <comment>5823</comment>
+        <extracomment>Label of zorm42 info.</extracomment>
+        <translation>range</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <comment>5824</comment>
+        <extracomment>Label of zorm42 info.</extracomment>
+        <translation>pressure</translation>
+    </message>
+    <message>
+        <source>Ausgang </source>
+        <comment>5825</comment>
+        <extracomment>Label of zorm42 info and read; the output&apos;s number follows.</extracomment>
+        <translation>output </translation>
+    </message>
+    <message>
+        <source>Funktion </source>
+        <comment>5826</comment>
+        <extracomment>zorm42 read: the switching function&apos;s word follows.</extracomment>
+        <translation>mode </translation>
+    </message>
+    <message>
+        <source>Schaltpunkt </source>
+        <comment>5827</comment>
+        <extracomment>zorm42 read: the switch point follows.</extracomment>
+        <translation>sp </translation>
+    </message>
+    <message>
+        <source>Rückschaltpunkt </source>
+        <comment>5828</comment>
+        <extracomment>zorm42 read: the reset point follows.</extracomment>
+        <translation>rp </translation>
+    </message>
+    <message>
+        <source>Schaltverzögerung </source>
+        <comment>5829</comment>
+        <extracomment>zorm42 read: the switch delay follows.</extracomment>
+        <translation>ds </translation>
+    </message>
+    <message>
+        <source>Rückschaltverzögerung </source>
+        <comment>5830</comment>
+        <extracomment>zorm42 read: the reset delay follows.</extracomment>
+        <translation>dr </translation>
+    </message>
+    <message>
+        <source>angewendet und geprüft: </source>
+        <comment>5831</comment>
+        <extracomment>zorm42 apply: the values follow.</extracomment>
+        <translation>applied and verified: </translation>
+    </message>
+    <message>
+        <source>gespeichert: </source>
+        <comment>5832</comment>
+        <extracomment>zorm42 save: the file follows.</extracomment>
+        <translation>saved: </translation>
+    </message>
+    <message>
+        <source>Bericht: </source>
+        <comment>5833</comment>
+        <extracomment>zorm42 report: the file follows.</extracomment>
+        <translation>report: </translation>
+    </message>
+    <message>
+        <source>Beschreibung</source>
+        <comment>5834</comment>
+        <extracomment>Column of zorm42 list.</extracomment>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>Treiber</source>
+        <comment>5835</comment>
+        <extracomment>Column of zorm42 list: the driver layers that see the adapter.</extracomment>
+        <translation>driver</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <comment>5836</comment>
+        <extracomment>Column of zorm42 list.</extracomment>
+        <translation>state</translation>
+    </message>
+    <message>
+        <source>frei</source>
+        <comment>5837</comment>
+        <extracomment>zorm42 list: nobody holds the adapter.</extracomment>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>belegt</source>
+        <comment>5838</comment>
+        <extracomment>zorm42 list: a program holds the adapter.</extracomment>
+        <translation>in use</translation>
+    </message>
+    <message>
+        <source>Kein FTDI-Adapter angeschlossen.</source>
+        <comment>5839</comment>
+        <translation>No FTDI adapter attached.</translation>
+    </message>
+    <message>
+        <source>Mehrere Adapter Setup_Interface sind angeschlossen; mit --adapter-serial einen wählen: </source>
+        <comment>5840</comment>
+        <extracomment>The serial numbers follow.</extracomment>
+        <translation>Several Setup_Interface adapters are attached; choose one with --adapter-serial: </translation>
+    </message>
+    <message>
+        <source>Ein FTDI-Gerät ist angeschlossen, aber nicht der gesuchte Adapter.</source>
+        <comment>5841</comment>
+        <translation>An FTDI device is attached, but not the adapter wanted.</translation>
+    </message>
+    <message>
+        <source>Ein Adapter ist angeschlossen, darf aber nicht geöffnet werden: Zugriffsrechte fehlen (udev-Regel einrichten, dann den Adapter neu einstecken).</source>
+        <comment>5842</comment>
+        <translation>An adapter is attached but may not be opened: access rights are missing (set up the udev rule, then re-plug the adapter).</translation>
+    </message>
+    <message>
+        <source>Der Adapter ist belegt: ein anderes Programm oder der serielle Treiber des Kernels hält ihn (anderes Programm beenden; für die D2XX-Bibliothek &quot;sudo rmmod ftdi_sio&quot;).</source>
+        <comment>5843</comment>
+        <translation>The adapter is in use: another program or the kernel&apos;s serial driver holds it (end the other program; for the D2XX library &quot;sudo rmmod ftdi_sio&quot;).</translation>
+    </message>
+    <message>
+        <source>Aufruf: zorm42 BEFEHL [ARGUMENTE] [OPTIONEN]
+Stellt einen Druckschalter ZORM42 über sein USB-Setup-Interface ein.
+
+Befehle:
+  list                         die angeschlossenen FTDI-Adapter: Beschreibung,
+                               Seriennummer, Treiber, frei oder belegt
+  info                         Typ, Seriennummer, Firmware, Messbereich, Druck, Ausgänge
+  read [--output 1|2]          die Einstellungen eines oder beider Ausgänge
+  write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORT]
+                               die angegebenen Werte eines Ausgangs ändern
+  apply DATEI.ycnf             beide Ausgänge aus einer Vorlage schreiben und prüfen
+  verify DATEI.ycnf            den Sensor mit einer Vorlage vergleichen, nichts schreiben
+  save DATEI.ycnf              beide Ausgänge als Vorlage speichern
+  report DATEI.pdf             Einstellungsbericht des Sensors und beider Ausgänge (PDF)
+  factory --output N --yes     Werkseinstellungen eines Ausgangs
+  flash DATEI.hex              die Firmware aktualisieren
+  watch [--count N] [--interval MS]
+                               Druck und Schaltzustände laufend als CSV-Zeilen
+  batch DATEI.ycnf --log DATEI.csv [--count N]
+                               Fertigung: einen Sensor nach dem anderen beschreiben
+                               und prüfen, je eine CSV-Zeile, bis Strg+C, SIGTERM,
+                               SIGHUP oder N Sensoren
+
+Optionen für jeden Befehl:
+  --adapter-serial SN          der Adapter mit dieser FTDI-Seriennummer
+                               (nötig, wenn mehrere Adapter Setup_Interface
+                               angeschlossen sind)
+  --unit bar|psi               Druckeinheit (Vorgabe bar)
+  --adapter auto|simulator     echter Adapter (Vorgabe) oder der eingebaute simulierte Sensor
+  --lang de|en                 Sprache der Ausgaben (Vorgabe: die Sprache des Benutzers)
+  --json                       ein JSON-Objekt je Ergebnis
+  --fast                       jeden Austausch beenden, sobald die Antwort vollständig ist
+                               (Vorgabe: die klassischen festen Wartezeiten)
+  --verbose                    jeden Adapteraufruf und jedes Byte auf stderr protokollieren
+  --quiet                      nur Fehler ausgeben
+  --help, --version
+
+Schaltfunktionen (--mode, die Wörter der Vorlagedateien): </source>
+        <comment>5844</comment>
+        <extracomment>The help of zorm42 up to the list of mode words, which follows; then 5845.</extracomment>
+        <translation>Usage: zorm42 COMMAND [ARGUMENTS] [OPTIONS]
+Configures a ZORM42 pressure switch through its USB setup adapter.
+
+Commands:
+  list                         the FTDI adapters attached: description, serial,
+                               driver layer, free or in use
+  info                         type, serial, firmware, range, pressure, output states
+  read [--output 1|2]          the settings of one or both outputs
+  write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORD]
+                               change the given values of one output
+  apply FILE.ycnf              write both outputs from a preset and verify them
+  verify FILE.ycnf             compare the sensor with a preset, write nothing
+  save FILE.ycnf               save both outputs as a preset
+  report FILE.pdf              settings report of the sensor and both outputs (PDF)
+  factory --output N --yes     factory settings of one output
+  flash FILE.hex               update the firmware
+  watch [--count N] [--interval MS]
+                               live pressure and output states as CSV lines
+  batch FILE.ycnf --log FILE.csv [--count N]
+                               production loop: apply and verify one sensor after
+                               the other, one CSV row each, until Ctrl+C, SIGTERM,
+                               SIGHUP or N sensors
+
+Options for every command:
+  --adapter-serial SN          the setup adapter with this FTDI serial number
+                               (needed when several adapters described
+                               Setup_Interface are attached)
+  --unit bar|psi               pressure unit (default bar)
+  --adapter auto|simulator     real adapter (default) or the built-in simulated sensor
+  --lang de|en                 language of the messages (default: the user&apos;s locale)
+  --json                       one JSON object per result
+  --fast                       end each exchange as soon as its answer is complete
+                               (default: the classic fixed waits)
+  --verbose                    trace every adapter call and every byte on stderr
+  --quiet                      print nothing but errors
+  --help, --version
+
+Modes (--mode, the words of preset files): </translation>
+    </message>
+    <message>
+        <source>.
+
+Rückgabewerte: 0 Erfolg, 1 Fehler von Gerät oder Adapter, 2 Aufruf nicht verstanden,
+  3 Werte von einer Prüfung abgelehnt, 4 zurückgelesene Werte weichen ab.
+</source>
+        <comment>5845</comment>
+        <extracomment>The end of the help of zorm42, after the mode words.</extracomment>
+        <translation>.
+
+Exit codes: 0 success, 1 device or adapter failure, 2 usage error,
+  3 values refused by a check, 4 read-back differs from what was written.
+</translation>
     </message>
 </context>
 <context>

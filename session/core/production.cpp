@@ -123,6 +123,8 @@ BatchSummary ProductionBatch::Run(std::optional<int> count, const BatchHooks& ho
         }
         if (connected->stage == ConnectStage::AdapterNotOpened) {
             summary.stopped = *connected;
+            if (connected->adapterTrouble)
+                summary.stopped->messages.push_back(*connected->adapterTrouble);
             break;
         }
         const Outcome outcome = connected->ok() ? ApplyPreset(session_, presetPath_, decimalSeparator_)
@@ -133,7 +135,7 @@ BatchSummary ProductionBatch::Run(std::optional<int> count, const BatchHooks& ho
             Outcome failed;
             failed.kind = OutcomeKind::Failed;
             const std::string why = log_.LastError().empty() ? "" : ": " + log_.LastError();
-            failed.messages.push_back(Message{Lit("cannot write " + log_.Path() + why)});
+            failed.messages.push_back(Message{Str(5818), Lit(log_.Path() + why)});
             summary.stopped = failed;
             session_.End();
             break;

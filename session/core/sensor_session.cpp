@@ -27,7 +27,8 @@ SensorSession::SensorSession(std::shared_ptr<const d2xx::D2xxTable> api, IClock&
     : comDs_(api, clock),
       flashloader_(api, clock),
       clock_(clock),
-      adapter_(AdapterOf(settings))
+      adapter_(AdapterOf(settings)),
+      adapterTable_(api)
 {
     Configure(settings);
 }

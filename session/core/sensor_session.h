@@ -87,6 +87,9 @@ enum class ConnectStage {
 
 struct ConnectOutcome : Outcome {
     ConnectStage stage = ConnectStage::Connected;
+    // AdapterNotOpened: why, read from the device list (no FTDI device, no
+    // access rights, held by another program); shown beside the message.
+    std::optional<Message> adapterTrouble;
 };
 
 // A write that passed every check, ready to be sent.
@@ -243,6 +246,9 @@ public:
     std::uint16_t UpdateFirmware(const std::string& hexFile, const FirmwareObserver& observer);
 
     // For tests and diagnostics.
+    // The FTDI serial number of the adapter the connected session holds;
+    // empty without a session.
+    std::string AdapterSerial() const;
     CComDs& Protocol() { return comDs_; }
     CFlashloader& Bootloader() { return flashloader_; }
 
@@ -250,6 +256,7 @@ private:
     ConnectOutcome ConnectFailed(ConnectStage stage, Message message, std::uint16_t code,
                                  const ConnectObserver& observer);
     std::uint16_t ReadIdentity(RangeBlock& range);
+    std::string OpenedAdapterSerial() const;
     std::uint16_t ReadBlock(std::uint16_t address, OutputIndex o);
     std::uint16_t WriteImage(OutputIndex o);
     void SetRangeUnit();
@@ -266,4 +273,6 @@ private:
     std::string outputType_;
     AdapterSelector adapter_;
     int decimals_ = 0;
+    std::shared_ptr<const d2xx::D2xxTable> adapterTable_;  // for the device list after a failed open
+    std::string adapterSerial_;
 };

@@ -1,12 +1,28 @@
 // Connecting to the sensor, identifying it, and ending the session.
 #include "session/core/sensor_session.h"
 
+#include "adapter/adapter_list.h"
 #include "clock/clock.h"
 
 namespace {
 
 constexpr int kTypePnp = 1;
 constexpr int kTypeNpn = 2;
+
+Message TroubleMessage(AdapterTrouble trouble)
+{
+    switch (trouble) {
+    case AdapterTrouble::NoDevice:
+        return {Str(5839)};
+    case AdapterTrouble::NotOurs:
+        return {Str(5841)};
+    case AdapterTrouble::NoPermission:
+        return {Str(5842)};
+    case AdapterTrouble::Busy:
+        break;
+    }
+    return {Str(5843)};
+}
 
 } // namespace
 
@@ -30,7 +46,10 @@ ConnectOutcome SensorSession::Connect(const ConnectObserver& observer)
 {
     if (const std::uint16_t rc = comDs_.Open(adapter_, CComDs::kBaudRate, CComDs::kParityEven)) {
         adapterOpen_ = false;
-        return ConnectFailed(ConnectStage::AdapterNotOpened, {Str(5200)}, rc, observer);
+        ConnectOutcome failed = ConnectFailed(ConnectStage::AdapterNotOpened, {Str(5200)}, rc, observer);
+        if (const auto trouble = DiagnoseAdapterOpen(ListAdapters(adapterTable_.get()), adapter_, rc))
+            failed.adapterTrouble = TroubleMessage(*trouble);
+        return failed;
     }
     adapterOpen_ = true;
 
@@ -84,9 +103,27 @@ ConnectOutcome SensorSession::Connect(const ConnectObserver& observer)
     }
 
     decimals_ = DecimalsForRange(data_.rangeMinBar, data_.rangeMaxBar);
+    adapterSerial_ = OpenedAdapterSerial();
     connected_ = true;
     clock_.SleepMs(50);
     return {};
+}
+
+std::string SensorSession::AdapterSerial() const
+{
+    return connected_ ? adapterSerial_ : std::string();
+}
+
+// The adapter the connect opened: the one chosen by serial number, or the
+// first one with the description that the driver layer now lists as open.
+std::string SensorSession::OpenedAdapterSerial() const
+{
+    if (adapter_.key == AdapterSelector::Key::Serial)
+        return adapter_.text;
+    for (const ListedAdapter& a : ListAdapters(adapterTable_.get()))
+        if (a.description == adapter_.text && a.inUse)
+            return a.serial;
+    return std::string();
 }
 
 std::uint16_t SensorSession::ReadIdentity(RangeBlock& range)

@@ -16,6 +16,10 @@
 #include <atomic>
 #include <memory>
 
+#ifdef ZORM42_CLI_THROUGH_LIBFTDI
+#include "usb/usb_standin.h"
+#endif
+
 struct CliRun {
     int code = -1;
     QString out;
@@ -68,6 +72,10 @@ private:
 class CliTest : public ::testing::Test {
 protected:
     CliTest() : device(std::make_shared<sim::SimZorm42>(clock)) {}
+#ifdef ZORM42_CLI_THROUGH_LIBFTDI
+    // The chips on the stand-in bus reach this test's sensor and clock.
+    ~CliTest() override { usb_standin::Detach(); }
+#endif
 
     CliRun Run(const QStringList& arguments)
     {
@@ -76,8 +84,17 @@ protected:
         QTextStream err(&run.err);
         CliEnvironment env{out, err, clock, [this](AdapterChoice choice) {
                                choices.push_back(choice);
+                               if (selectProvider && choice != AdapterChoice::Hardware)
+                                   return SelectAdapterProvider(choice, clock);
                                AdapterProvider p;
+#ifdef ZORM42_CLI_THROUGH_LIBFTDI
+                               // The same sensor behind an FT232R on the
+                               // stand-in USB bus, reached through libftdi1.
+                               usb_standin::Attach(sim::MakeSimulatedTable(device), clock);
+                               p.table = MakeLibftdiD2xx(clock);
+#else
                                p.table = sim::MakeSimulatedTable(device);
+#endif
                                p.simulator = device;
                                return p;
                            }};
@@ -99,6 +116,8 @@ protected:
     InterruptingClock clock{interrupted};
     std::shared_ptr<sim::SimZorm42> device;
     std::vector<AdapterChoice> choices;
+    // --adapter simulator gets the program's own simulated sensor or line.
+    bool selectProvider = false;
     bool terminal = false;
     QTemporaryDir dir;
 };

@@ -33,6 +33,9 @@ TEST(CliOptions, UsageErrors)
         "info --lang fr",
         "info --adapter-serial=",
         "info --frobnicate",
+        "list extra.txt",
+        "list --output 1",
+        "info --unit",                 // the value is missing
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);
@@ -64,6 +67,15 @@ TEST(CliOptions, CommandsWithTheirValues)
     EXPECT_TRUE(b.options.simulator);
     EXPECT_EQ(b.options.adapterSerial, QStringLiteral("ZR42A001"));
     EXPECT_EQ(b.options.lang, QStringLiteral("en"));
+
+    const CliParse l = ParseCliArguments(Args("list --json --verbose --quiet"));
+    ASSERT_EQ(l.kind, CliParse::Kind::Run) << l.text.toStdString();
+    EXPECT_EQ(l.options.command, CliCommand::List);
+    EXPECT_TRUE(l.options.verbose);
+    EXPECT_TRUE(l.options.quiet);
+    EXPECT_EQ(LanguageArgument(Args("info --lang en")), QStringLiteral("en"));
+    EXPECT_EQ(LanguageArgument(Args("--lang=de info")), QStringLiteral("de"));
+    EXPECT_EQ(LanguageArgument(Args("info -- --lang en")), QString());
 
     const CliParse i = ParseCliArguments(Args("info"));
     ASSERT_EQ(i.kind, CliParse::Kind::Run);

@@ -12,6 +12,7 @@ class StatusFeedbackTest : public MainFormFixture {
 protected:
     QString Connection() { return form->findChild<QLabel*>(QStringLiteral("lConnection"))->text(); }
     QString Note() { return ui().StatusBar->currentMessage(); }
+    QLabel* AdapterLabel() { return form->findChild<QLabel*>(QStringLiteral("lAdapter")); }
     QString ConnectedText() { return "ZORM42 RM32 " + QString::fromStdString(form->session.Data().serialText) + " verbunden"; }
 };
 
@@ -79,6 +80,37 @@ TEST_F(StatusFeedbackTest, LostConnectionAndFailedConnectShowNotConnected)
     EXPECT_EQ(Note(), "");
     EXPECT_EQ(Connection(), "Nicht verbunden");
     EXPECT_TRUE(form->simulatorNote->isVisible());
+}
+
+// The window takes the first adapter as always, and says which one it is;
+// when none can be opened, the message box stays as it was and the status
+// bar tells why.
+TEST_F(StatusFeedbackTest, TheAdapterIsNamedAndAFailedOpenExplained)
+{
+    Build();
+    ASSERT_NE(AdapterLabel(), nullptr);
+    EXPECT_FALSE(AdapterLabel()->isVisible());
+    Connect();
+    EXPECT_EQ(AdapterLabel()->text(), "Adapter ZR42A001");
+    EXPECT_TRUE(AdapterLabel()->isVisible());
+    Click();  // disconnect
+    EXPECT_FALSE(AdapterLabel()->isVisible());
+
+    sensor->Faults().noAdapter = true;
+    Click();
+    EXPECT_EQ(dialogs.Texts().join('|'), "Keine Verbindung zum Setup-Interface.");
+    EXPECT_EQ(Connection(), "Nicht verbunden");
+    EXPECT_EQ(AdapterLabel()->text(), "Kein FTDI-Adapter angeschlossen.");
+    EXPECT_TRUE(AdapterLabel()->isVisible());
+
+    sensor->Faults().noAdapter = false;
+    sensor->Faults().alreadyOpen = true;
+    Click();
+    EXPECT_TRUE(AdapterLabel()->text().startsWith("Der Adapter ist belegt")) << AdapterLabel()->text().toStdString();
+
+    sensor->Faults().alreadyOpen = false;
+    Connect();
+    EXPECT_EQ(AdapterLabel()->text(), "Adapter ZR42A001");
 }
 
 } // namespace

@@ -109,7 +109,8 @@ TEST(ProviderSelection, HardwareFallsBackToLibftdi)
 // report that plainly, and never touch a handle it did not give out.
 TEST(LibftdiProvider, WithoutTheAdapter)
 {
-    auto table = MakeLibftdiD2xx();
+    VirtualClock clock;
+    auto table = MakeLibftdiD2xx(clock);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->providerName, "libftdi1");
 

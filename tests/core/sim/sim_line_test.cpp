@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -123,6 +124,37 @@ TEST(SimLine, PlugAndUnplugByHand)
     EXPECT_EQ(comDs.Connect(0, type, version, extension), 0);
     EXPECT_EQ(type, 2);
     EXPECT_EQ(version, 0x1041);
+}
+
+// The demonstration line: numbered on past a byte's end, one refusal in
+// three, and the present sensor kept until the operator is asked for the
+// next one, which then comes in its place a few seconds later.
+TEST(SimLine, DemoLineSwapsWhenTheOperatorIsAsked)
+{
+    EXPECT_EQ(sim::DemoLine::Sensor(3).sensor.serial,
+              (std::array<std::uint8_t, 6>{0x12, 0x34, 0x56, 0x78, 0x9A, 0xBF}));
+    EXPECT_EQ(sim::DemoLine::Sensor(0x44).sensor.serial,
+              (std::array<std::uint8_t, 6>{0x12, 0x34, 0x56, 0x78, 0x9B, 0x00}));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(sim::DemoLine::Sensor(i).faults.refuseWith != 0, i % 3 == 1) << i;
+
+    VirtualClock clock{0};
+    sim::DemoLine line(clock);
+    auto device = line.Device();
+    d2xx::DWORD n = 0;
+    device->CreateDeviceInfoList(&n);   // the device looks at its timetable on every call
+    EXPECT_EQ(device->CurrentSlot(), 0);
+    clock.SleepUs(600'000'000);
+    device->CreateDeviceInfoList(&n);
+    EXPECT_EQ(device->CurrentSlot(), 0) << "stays until the operator is asked";
+
+    line.SwapSensor();
+    clock.SleepUs(sim::DemoLine::kTakeOffUs - 1);
+    device->CreateDeviceInfoList(&n);
+    EXPECT_EQ(device->CurrentSlot(), 0);
+    clock.SleepUs(1);
+    device->CreateDeviceInfoList(&n);
+    EXPECT_EQ(device->CurrentSlot(), 1);
 }
 
 } // namespace
