@@ -87,8 +87,9 @@ int RunReport(CliContext& ctx)
         return code;
     if (const Outcome read = ctx.session.ReadImage(); !read.ok())
         return Fail(ctx, read);
-    const SettingsReport report = CSettingsReport::Make(ctx.session.Data(), ctx.session.Unit(),
-                                                        ctx.session.Decimals(), ctx.env.wallTime());
+    SettingsReport report = CSettingsReport::Make(ctx.session.Data(), ctx.session.Unit(),
+                                                  ctx.session.Decimals(), ctx.env.wallTime());
+    report.simulated = ctx.options.simulator;
     if (!CSettingsReport::WritePdf(report, ctx.options.file)) {
         ctx.printer.Failure(QString::fromStdString(ResultWord(OutcomeKind::Failed)), kExitDevice,
                             {CSettingsReport::WriteFailedText(ctx.options.file)});

@@ -5,6 +5,7 @@
 #include "firmware/update_guard.h"
 #include "i18n/message_text.h"
 #include "shell/busy_cursor.h"
+#include "shell/status_feedback.h"
 
 #include "ui_Main.h"
 
@@ -44,6 +45,8 @@ void TMainForm::bFirmUpdateClick()
     ui->pbFirmProgress->setRange(0, kProgressSteps);
     ui->pbFirmProgress->setValue(0);
 
+    firmwareUpdating = true;
+    statusFeedback->FirmwareUpdate(true);
     EnableSettingsButtons(false);
     EnableFirmwareButtons(false);
     EnableConnectButton(false);
@@ -74,6 +77,8 @@ void TMainForm::bFirmUpdateClick()
     // still disabled.
     QCoreApplication::processEvents();
 
+    firmwareUpdating = false;
+    statusFeedback->FirmwareUpdate(false);
     ui->Sprache1->setEnabled(true);
     busy.reset();
     EnableFirmwareButtons(true);

@@ -43,6 +43,7 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
       provider(context.provider)
 {
     ui->setupUi(this);
+    MakeContentScrollable();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -96,6 +97,9 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
 
     ConnectHandlers();
     SetUpCommissioning();
+    ArrangeKeyboard();
+    WatchForHints();
+    PlaceOnScreen(stored.windowGeometry, stored.windowMaximized);
 }
 
 TMainForm::~TMainForm()
@@ -158,6 +162,7 @@ void TMainForm::SetRunTimeTexts()
     if (simulatorNote)
         simulatorNote->setText(tr("Simulierter Sensor – kein echtes Gerät"));
     statusFeedback->Retranslate();
+    ExplainControls();
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -213,6 +218,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::FormClose()
 {
     SaveUnitAndType();
+    SaveWindowPlacement();
     session.Close();
 }
 
@@ -307,6 +313,10 @@ void TMainForm::ShowErrors(const std::vector<Message>& messages)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (PressedByShortcut(watched, event) || ShowMenuBarHint(watched, event))
+        return true;
+    if (event->type() == QEvent::EnabledChange && HintedWidgets().contains(qobject_cast<QWidget*>(watched)))
+        ExplainControls();
     if (event->type() == QEvent::MouseButtonRelease
         && (watched == ui->ImageVelmor || watched == ui->ImageBRX || watched == ui->ImageKL)) {
         ImageVelmorClick();

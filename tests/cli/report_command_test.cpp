@@ -18,7 +18,7 @@ TEST_F(CliTest, ReportOfTheSensorInTheUnitAskedFor)
     for (const char* expected :
          {"ZORM42 Einstellungsbericht", "Sensortyp RM32", "Seriennummer 12.345678.9ABC", "Firmwareversion v1.04r0",
           "Druckbereich 0.0 ... 145.0 psi", "Schaltausgang 1 Modus Hysteresefunktion, Schließer Schaltpunkt 72.5 psi",
-          "Schaltausgang 2 Modus Fensterfunktion, Schließer Fenster High 116.0 psi Fenster Low 29.0 psi"})
+          "Schaltausgang 2 Modus Fensterfunktion, Schließer Fenster oben 116.0 psi Fenster unten 29.0 psi"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\nin: " << text.toStdString();
 }
 
