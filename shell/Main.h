@@ -131,6 +131,10 @@ public:
     // One Tab chain through every control in reading order; the shortcuts.
     void ArrangeKeyboard();
     QList<QWidget*> TabChain() const;
+    // The next (or previous) control of the chain that takes the focus now:
+    // visible, enabled, and of the outputs the selected one.
+    QWidget* NextInTabChain(const QWidget* from, bool next) const;
+    bool IsTabStop(const QWidget* w) const;
     static QKeySequence ReadShortcut();
     static QKeySequence WriteShortcut();
 
@@ -200,6 +204,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;  // i18n/Reinit.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;  // shell/keyboard.cpp
 
 private:
     void ConnectHandlers();

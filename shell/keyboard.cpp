@@ -8,6 +8,8 @@
 #include "ui_Main.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QPushButton>
@@ -42,7 +44,9 @@ QList<QWidget*> TMainForm::TabChain() const
     const CTrendPanel* trend = ui->gbTrend;
     // Reading order: the connection on the right first (it is what a
     // technician does first), then the page tabs and the page, the settings
-    // page's trend last. The controls of the hidden page are passed over.
+    // page's trend last. The controls of the hidden page are passed over, and
+    // of the two outputs Tab stops at the selected one (the arrow keys
+    // choose), as in every group of radio buttons.
     return {ui->bMainConnect,     ui->cbReadR7TAuto,  ui->PageControl1->tabBar(),
             ui->rbSetSwitch1,     ui->rbSetSwitch2,   ui->eSetSetpoint,
             ui->cbSetUnit,        ui->eSetResetpoint, ui->eSetSetDelay,
@@ -54,6 +58,8 @@ QList<QWidget*> TMainForm::TabChain() const
 
 void TMainForm::ArrangeKeyboard()
 {
+    // Qt's own chain in the same order, for whatever walks it; Tab and
+    // Shift+Tab follow TabChain itself (focusNextPrevChild).
     const QList<QWidget*> chain = TabChain();
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
         QWidget::setTabOrder(chain[i], chain[i + 1]);
@@ -69,6 +75,56 @@ void TMainForm::ArrangeKeyboard()
     ui->bSetWrite->setShortcut(WriteShortcut());
     for (QPushButton* b : {ui->bSetRead, ui->bSetWrite})
         b->installEventFilter(this);
+}
+
+namespace {
+
+// A radio button of a group with a selected, usable member is a stop only
+// while it is the selected one itself.
+bool PassedOverAsRadio(const QWidget* w)
+{
+    const auto* radio = qobject_cast<const QRadioButton*>(w);
+    if (!radio || !radio->autoExclusive() || radio->isChecked() || !radio->parentWidget())
+        return false;
+    for (const QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (other != radio && other->autoExclusive() && other->isChecked() && other->isEnabled())
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool TMainForm::IsTabStop(const QWidget* w) const
+{
+    return w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+           && !PassedOverAsRadio(w);
+}
+
+QWidget* TMainForm::NextInTabChain(const QWidget* from, bool next) const
+{
+    const QList<QWidget*> chain = TabChain();
+    const qsizetype at = chain.indexOf(const_cast<QWidget*>(from));
+    if (at < 0)
+        return nullptr;
+    const qsizetype n = chain.size();
+    for (qsizetype step = 1; step < n; ++step) {
+        QWidget* w = chain[((next ? at + step : at - step) % n + n) % n];
+        if (IsTabStop(w))
+            return w;
+    }
+    return nullptr;
+}
+
+// The window's own chain rather than Qt's, which a page control (handing
+// the focus to its tab bar from wherever it lies in Qt's chain) made loop
+// back to the tabs before the connect button was reached.
+bool TMainForm::focusNextPrevChild(bool next)
+{
+    if (QWidget* target = NextInTabChain(QApplication::focusWidget(), next)) {
+        target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 // A button's shortcut first takes the focus to the button, as a click

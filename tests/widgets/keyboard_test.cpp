@@ -54,10 +54,12 @@ protected:
         return names;
     }
 
+    // The outputs are one stop: the selected one (the arrow keys choose).
     std::vector<QWidget*> Fields()
     {
-        return {ui().rbSetSwitch1,   ui().rbSetSwitch2, ui().eSetSetpoint, ui().cbSetUnit,
-                ui().eSetResetpoint, ui().eSetSetDelay, ui().eSetResetDelay, ui().cbSetMode};
+        QWidget* output = ui().rbSetSwitch1->isChecked() ? ui().rbSetSwitch1 : ui().rbSetSwitch2;
+        return {output, ui().eSetSetpoint, ui().cbSetUnit, ui().eSetResetpoint, ui().eSetSetDelay,
+                ui().eSetResetDelay, ui().cbSetMode};
     }
     std::vector<QWidget*> TrendControls()
     {
@@ -92,6 +94,7 @@ TEST_F(KeyboardTest, OneChainWithASensor)
 {
     Build();
     Connect();
+    ui().rbSetSwitch2->setChecked(true);
     Activate();
     std::vector<QWidget*> page = Fields();
     for (QWidget* w : {ui().bSetRead, ui().bSetWrite, ui().bSetFactSettings})

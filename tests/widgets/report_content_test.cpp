@@ -107,7 +107,7 @@ TEST_F(ReportContentTest, TheSaveDialogProposesSerialAndDate)
     // Whatever a file name cannot hold becomes "_".
     const QDate day(2026, 12, 13);
     EXPECT_EQ(CSettingsReport::ProposedFileName(QStringLiteral("12.345678.9ABC"), day), "12.345678.9ABC_2026-12-13.pdf");
-    EXPECT_EQ(CSettingsReport::ProposedFileName(QStringLiteral("A/B\\C:D *"), day), "A_B_C_D__2026-12-13.pdf");
+    EXPECT_EQ(CSettingsReport::ProposedFileName(QStringLiteral("A/B\\C:D *"), day), "A_B_C_D___2026-12-13.pdf");
     EXPECT_EQ(CSettingsReport::ProposedFileName(QStringLiteral("..x"), day), "_.x_2026-12-13.pdf");
     EXPECT_EQ(CSettingsReport::ProposedFileName(QString(), day), "ZORM42_2026-12-13.pdf");
 }

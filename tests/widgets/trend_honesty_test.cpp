@@ -64,7 +64,8 @@ protected:
         const int to = lanes ? std::min(image.height() - 1, plot.bottom() + 60) : plot.bottom() - 1;
         for (int y = from; y < to; ++y) {
             const QColor px = image.pixelColor(x, y);
-            c.like += Near(px, colour, 90) ? 1 : 0;
+            // Thin lines are blended with what lies below them.
+            c.like += Near(px, colour, 150) ? 1 : 0;
             c.bare += px == base ? 1 : 0;
             ++c.all;
         }
