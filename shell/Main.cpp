@@ -82,7 +82,10 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
     if (provider.simulator) {
         simulatorNote = new QLabel(this);
         simulatorNote->setObjectName(QStringLiteral("lSimulatorNote"));
-        simulatorNote->setStyleSheet(QStringLiteral("QLabel { color: #A04000; font-weight: bold; }"));
+        // Dark orange on a light status bar, light orange on a dark one.
+        const bool dark = palette().color(QPalette::Window).lightness() < 128;
+        simulatorNote->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; }")
+                                         .arg(dark ? QStringLiteral("#FF9A50") : QStringLiteral("#A04000")));
         // Permanent, so that the notes of the status bar never hide it.
         ui->StatusBar->addPermanentWidget(simulatorNote);
     }

@@ -241,10 +241,18 @@ void CTrendPlot::DrawGaps(QPainter& p, const Frame& f, const TrendColors& c) con
         p.fillRect(area, c.gap);
         p.fillRect(area, QBrush(c.gap, Qt::BDiagPattern));
         const QString text = tr("keine Daten");
-        if (fm.horizontalAdvance(text) + 4 <= area.width()) {
-            p.setPen(c.text);
+        const int textWidth = fm.horizontalAdvance(text) + 4;
+        p.setPen(c.text);
+        if (textWidth <= area.width()) {
             p.drawText(QRectF(from, plot.top() + plot.height() / 2.0 - fm.height(), to - from, 2.0 * fm.height()),
                        Qt::AlignCenter, text);
+        } else if (fm.height() <= area.width() && textWidth <= plot.height()) {
+            // A narrow gap is labelled upwards.
+            p.save();
+            p.translate(from + area.width() / 2.0, plot.top() + plot.height() / 2.0);
+            p.rotate(-90);
+            p.drawText(QRectF(-textWidth / 2.0, -fm.height() / 2.0, textWidth, fm.height()), Qt::AlignCenter, text);
+            p.restore();
         }
     }
 }

@@ -77,6 +77,18 @@
         <translation>Der Bericht konnte nicht gespeichert werden:
 %1</translation>
     </message>
+    <message>
+        <source>Fenster oben</source>
+        <translation>Fenster oben</translation>
+    </message>
+    <message>
+        <source>Fenster unten</source>
+        <translation>Fenster unten</translation>
+    </message>
+    <message>
+        <source>Simulierter Sensor – kein echtes Gerät</source>
+        <translation>Simulierter Sensor – kein echtes Gerät</translation>
+    </message>
 </context>
 <context>
     <name>CStatusFeedback</name>
@@ -107,6 +119,26 @@
     <message>
         <source>%1 %2 %3 verbunden</source>
         <translation>%1 %2 %3 verbunden</translation>
+    </message>
+    <message>
+        <source>Verbindung fehlgeschlagen: %1</source>
+        <translation>Verbindung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Einstellungen von Schaltausgang %1 gelesen.</source>
+        <translation>Einstellungen von Schaltausgang %1 gelesen.</translation>
+    </message>
+    <message>
+        <source>Konfigurations-Datei %1 geladen; automatisches Auslesen ist jetzt aus.</source>
+        <translation>Konfigurations-Datei %1 geladen; automatisches Auslesen ist jetzt aus.</translation>
+    </message>
+    <message>
+        <source>Konfigurations-Datei %1 geladen.</source>
+        <translation>Konfigurations-Datei %1 geladen.</translation>
+    </message>
+    <message>
+        <source>Firmware-Update läuft ...</source>
+        <translation>Firmware-Update läuft ...</translation>
     </message>
 </context>
 <context>
@@ -197,6 +229,10 @@
     <message>
         <source>Verbindung getrennt</source>
         <translation>Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>keine Daten</source>
+        <translation>keine Daten</translation>
     </message>
 </context>
 <context>
@@ -498,7 +534,7 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>{5650}</source>
         <comment>5650</comment>
-        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: &quot;ZORM42 automatisch auslesen&quot;). Translate the marker with the words, e.g. &quot;Read &quot; in English.</extracomment>
+        <extracomment>Words before the product name in the caption of the auto-read check box (German has none: "ZORM42 automatisch auslesen"). Translate the marker with the words, e.g. "Read " in English.</extracomment>
         <translation>{5650}</translation>
     </message>
     <message>
@@ -529,10 +565,10 @@ Es wurden keine neuen Daten vom </translation>
         <translation>Firmware-Datei ungültig in Zeile </translation>
     </message>
     <message>
-        <source>: Datensatz beginnt nicht mit &quot;:&quot;.
+        <source>: Datensatz beginnt nicht mit ":".
 </source>
         <comment>5342</comment>
-        <translation>: Datensatz beginnt nicht mit &quot;:&quot;.
+        <translation>: Datensatz beginnt nicht mit ":".
 </translation>
     </message>
     <message>
@@ -811,6 +847,34 @@ Es wurden keine neuen Daten vom </translation>
     <message>
         <source>PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
         <translation>PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nicht während des Firmware-Updates.</source>
+        <translation>Nicht während des Firmware-Updates.</translation>
+    </message>
+    <message>
+        <source>Erst mit dem %1 verbinden.</source>
+        <translation>Erst mit dem %1 verbinden.</translation>
+    </message>
+    <message>
+        <source>Erst die Verbindung zum %1 trennen.</source>
+        <translation>Erst die Verbindung zum %1 trennen.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen des gewählten Schaltausgangs aus dem Sensor lesen</source>
+        <translation>Die Einstellungen des gewählten Schaltausgangs aus dem Sensor lesen</translation>
+    </message>
+    <message>
+        <source>Die Werte prüfen und in den Sensor schreiben</source>
+        <translation>Die Werte prüfen und in den Sensor schreiben</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 2 ist an diesem Sensor nicht verfügbar.</source>
+        <translation>Schaltausgang 2 ist an diesem Sensor nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Die Sprache lässt sich nur ohne Verbindung wechseln.</source>
+        <translation>Die Sprache lässt sich nur ohne Verbindung wechseln.</translation>
     </message>
 </context>
 </TS>

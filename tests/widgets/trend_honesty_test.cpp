@@ -64,8 +64,11 @@ protected:
         const int to = lanes ? std::min(image.height() - 1, plot.bottom() + 60) : plot.bottom() - 1;
         for (int y = from; y < to; ++y) {
             const QColor px = image.pixelColor(x, y);
-            // Thin lines are blended with what lies below them.
-            c.like += Near(px, colour, 150) ? 1 : 0;
+            // Thin lines are blended with what lies below them. The pressure
+            // and the output traces are blue; the shading and its label are
+            // grey, the stored points (which do cross a gap) red and green.
+            const bool blue = px.blue() >= px.red() + 25 && px.blue() >= px.green() + 10;
+            c.like += Near(px, colour, 150) && blue ? 1 : 0;
             c.bare += px == base ? 1 : 0;
             ++c.all;
         }
