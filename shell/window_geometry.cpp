@@ -37,6 +37,12 @@ FrameMargins ExpectedFrame()
 
 void TMainForm::MakeContentScrollable()
 {
+    // What the controls need at the least, so that a window on a screen
+    // about 800 logical pixels wide (1366 at 175 %, 1920 at 250 %) still
+    // shows every control side by side, without scrolling sideways: the
+    // trend is what gives way there (and it takes all the room a wider
+    // window gives).
+    ui->gbTrend->setMinimumWidth(24);
     QWidget* content = takeCentralWidget();
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("saMain"));

@@ -38,9 +38,10 @@ PlaceRect Inside(PlaceRect client, const PlaceRect& area, const FrameMargins& f)
 
 PlaceRect FirstPlacement(const PlaceRect& workArea, int preferredWidth, int preferredHeight, const FrameMargins& f)
 {
-    // Three quarters of a large screen; on a small one the preferred size.
+    // Three quarters of a large screen's width and two thirds of its height;
+    // on a small one the preferred size.
     const int width = std::max(preferredWidth, workArea.width * 3 / 4);
-    const int height = std::max(preferredHeight, workArea.height * 3 / 4);
+    const int height = std::max(preferredHeight, workArea.height * 2 / 3);
     PlaceRect client{0, 0, width, height};
     client = Inside(client, workArea, f);
     const PlaceRect framed = WithFrame(client, f);

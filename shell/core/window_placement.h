@@ -29,7 +29,7 @@ struct FrameMargins {
 };
 
 // The client area of a window opened for the first time: a generous share
-// of the work area (so the trend is worth looking at on a large screen), at
+// of the work area (3/4 of its width, 2/3 of its height) (so the trend is worth looking at on a large screen), at
 // least `preferred` where the work area allows, never larger than the work
 // area with the frame around it, centred in it.
 PlaceRect FirstPlacement(const PlaceRect& workArea, int preferredWidth, int preferredHeight,
