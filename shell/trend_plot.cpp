@@ -210,7 +210,13 @@ void CTrendPlot::DrawGrid(QPainter& p, const Frame& f, const TrendColors& c) con
                    QString::fromStdString(FormatPressure(v, l.ticks.decimals)));
     }
     p.setPen(c.text);
-    for (int i = 0; i <= kTimeTicks; ++i) {
+    // On a narrow picture every second time, or only the ends, so that the
+    // labels never run into each other.
+    const int labelWidth = fm.horizontalAdvance(SpanText(s.toUs - s.fromUs)) + 8;
+    int every = 1;
+    while (every < kTimeTicks && l.plot.width() * every / kTimeTicks < labelWidth)
+        every *= 2;
+    for (int i = 0; i <= kTimeTicks; i += every) {
         // The newest time ("0:00") ends at the picture's right edge.
         const int xx = l.plot.left() + l.plot.width() * i / kTimeTicks;
         const int y = height() - fm.height() - 2;
