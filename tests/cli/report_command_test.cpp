@@ -22,6 +22,29 @@ TEST_F(CliTest, ReportOfTheSensorInTheUnitAskedFor)
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\nin: " << text.toStdString();
 }
 
+// Made on the simulated sensor, the report says so; made on the adapter, not.
+TEST_F(CliTest, ReportOnTheSimulatorSaysSo)
+{
+    const QString simulated = Path(QStringLiteral("sim.pdf"));
+    ASSERT_EQ(Run({QStringLiteral("report"), simulated, QStringLiteral("--adapter"), QStringLiteral("simulator"),
+                   QStringLiteral("--lang"), QStringLiteral("de")})
+                  .code,
+              0);
+    EXPECT_TRUE(PdfText(simulated).contains(QStringLiteral("Simulierter Sensor – kein echtes Gerät")));
+
+    const QString english = Path(QStringLiteral("sim_en.pdf"));
+    ASSERT_EQ(Run({QStringLiteral("report"), english, QStringLiteral("--adapter"), QStringLiteral("simulator"),
+                   QStringLiteral("--lang"), QStringLiteral("en")})
+                  .code,
+              0);
+    EXPECT_TRUE(PdfText(english).contains(QStringLiteral("Simulated sensor – not a real device")))
+        << PdfText(english).toStdString();
+
+    const QString real = Path(QStringLiteral("real.pdf"));
+    ASSERT_EQ(Run({QStringLiteral("report"), real, QStringLiteral("--lang"), QStringLiteral("de")}).code, 0);
+    EXPECT_FALSE(PdfText(real).contains(QStringLiteral("Simulierter Sensor")));
+}
+
 TEST_F(CliTest, ReportThatCannotBeWrittenIsADeviceSideFailure)
 {
     const CliRun run =

@@ -37,7 +37,7 @@ TEST(WindowPlacement, FirstSizeUsesALargeScreen)
     const PlaceRect fullHd{0, 0, 1920, 1048};
     const PlaceRect placed = FirstPlacement(fullHd, 1000, 560, kFrame);
     EXPECT_GE(placed.width, 1400);
-    EXPECT_GE(placed.height, 760);
+    EXPECT_GE(placed.height, 690);  // two thirds
     // Centred.
     EXPECT_NEAR(placed.x - kFrame.left, fullHd.Right() - (placed.Right() + kFrame.right), 1);
     // A small screen gets at least what the controls ask for, when it can.
