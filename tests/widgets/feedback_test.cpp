@@ -8,6 +8,9 @@
 #include "tests/core/firmware/hex_test_files.h"
 
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QMenuBar>
+#include <QToolTip>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -157,6 +160,12 @@ TEST_F(FeedbackTest, DisabledControlsSayWhy)
     EXPECT_TRUE(ui().bFirmUpdate->toolTip().contains(disconnectFirst));
     EXPECT_EQ(ui().Sprache1->toolTip(), languageHint);
     EXPECT_EQ(ui().Sprache1->menuAction()->statusTip(), languageHint);
+    // The menu bar shows it when the greyed menu is hovered.
+    const QPoint over = ui().MainMenu1->actionGeometry(ui().Sprache1->menuAction()).center();
+    QHelpEvent hover(QEvent::ToolTip, over, ui().MainMenu1->mapToGlobal(over));
+    QCoreApplication::sendEvent(ui().MainMenu1, &hover);
+    EXPECT_EQ(QToolTip::text(), languageHint);
+    QToolTip::hideText();
 
     Click();  // disconnected again
     EXPECT_FALSE(ui().bFirmChoose->toolTip().contains(disconnectFirst));
