@@ -82,8 +82,9 @@ int RunReport(CliContext& ctx)
         return code;
     if (const Outcome read = ctx.session.ReadImage(); !read.ok())
         return Fail(ctx, read);
-    const SettingsReport report = CSettingsReport::Make(ctx.session.Data(), ctx.session.Unit(),
-                                                        ctx.session.Decimals(), ctx.env.wallTime());
+    SettingsReport report = CSettingsReport::Make(ctx.session.Data(), ctx.session.Unit(),
+                                                  ctx.session.Decimals(), ctx.env.wallTime());
+    report.simulated = ctx.options.simulator;
     if (QString reason; !CSettingsReport::WritePdf(report, ctx.options.file, &reason)) {
         QStringList lines{CSettingsReport::WriteFailedText(ctx.options.file)};
         if (!reason.isEmpty())

@@ -6,6 +6,7 @@
 #include "i18n/message_text.h"
 #include "session/core/firmware_file.h"
 #include "shell/busy_cursor.h"
+#include "shell/status_feedback.h"
 
 #include "ui_Main.h"
 
@@ -54,6 +55,8 @@ void TMainForm::bFirmUpdateClick()
     ui->pbFirmProgress->setRange(0, kProgressSteps);
     ui->pbFirmProgress->setValue(0);
 
+    firmwareUpdating = true;
+    statusFeedback->FirmwareUpdate(true);
     EnableSettingsButtons(false);
     EnableFirmwareButtons(false);
     EnableConnectButton(false);
@@ -84,6 +87,8 @@ void TMainForm::bFirmUpdateClick()
     // still disabled.
     QCoreApplication::processEvents();
 
+    firmwareUpdating = false;
+    statusFeedback->FirmwareUpdate(false);
     ui->Sprache1->setEnabled(true);
     busy.reset();
     EnableFirmwareButtons(true);

@@ -1,6 +1,7 @@
 #include "report/settings_report.h"
 
 #include "about/core/program_version.h"
+#include "report/report_pages.h"
 #include "i18n/string_table.h"
 #include "session/core/pressure.h"
 #include "session/core/sensor_session.h"
@@ -8,13 +9,10 @@
 #include "session/core/switch_block.h"
 #include "shell/core/small_file.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
-#include <QPainter>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QTextDocument>
 
 namespace {
 
@@ -51,8 +49,10 @@ SettingsReport CSettingsReport::Make(const t_R7TDATA& data, PressureUnit display
         const bool window = IsWindowMode(s.mode);
         const int entry = ModeListIndex(s.mode);
         out.mode = entry > 0 ? modes[entry - 1] : LoadStr(5370);
-        out.switchPointName = LoadStr(window ? 5590 : 5570);
-        out.resetPointName = LoadStr(window ? 5600 : 5580);
+        // The page's captions of the window points are half English; the
+        // report names them in the report's language.
+        out.switchPointName = window ? tr("Fenster oben") : LoadStr(5570);
+        out.resetPointName = window ? tr("Fenster unten") : LoadStr(5580);
         // A value the page would leave empty stays empty here, without its unit.
         const auto withUnit = [](const std::string& text, const QString& unitText) {
             return text.empty() ? QString() : QString::fromStdString(text) + QStringLiteral(" ") + unitText;
@@ -116,20 +116,7 @@ bool CSettingsReport::WritePdf(const SettingsReport& report, const QString& path
         writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         writer.setTitle(tr("%1 Einstellungsbericht").arg(kProductName));
         writer.setCreator(QStringLiteral("ZORM42 Configurator ") + report.programVersion);
-
-        QTextDocument document;
-        // Laid out for the writer, so point sizes come out as points on paper.
-        document.documentLayout()->setPaintDevice(&writer);
-        QFont font = document.defaultFont();
-        font.setPointSizeF(11.0);
-        document.setDefaultFont(font);
-        document.setHtml(Html(report));
-        document.setPageSize(QSizeF(writer.width(), writer.height()));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return false;
-        document.drawContents(&painter);
-        if (!painter.end())
+        if (!PaintReportPages(writer, Html(report), report.simulated ? SimulatedNote() : QString()))
             return false;
     }
     if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
@@ -145,4 +132,22 @@ bool CSettingsReport::WritePdf(const SettingsReport& report, const QString& path
 QString CSettingsReport::WriteFailedText(const QString& path)
 {
     return tr("Der Bericht konnte nicht gespeichert werden:\n%1").arg(path);
+}
+
+QString CSettingsReport::SimulatedNote()
+{
+    return tr("Simulierter Sensor – kein echtes Gerät");
+}
+
+QString CSettingsReport::ProposedFileName(const QString& serialNumber, const QDate& date)
+{
+    QString name = serialNumber.trimmed();
+    for (QChar& c : name)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('.') || c == QLatin1Char('-') || c == QLatin1Char('_')))
+            c = QLatin1Char('_');
+    if (name.isEmpty())
+        name = kProductName;
+    if (name.startsWith(QLatin1Char('.')))
+        name[0] = QLatin1Char('_');  // not a hidden file
+    return name + QLatin1Char('_') + date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".pdf");
 }

@@ -32,6 +32,8 @@ struct SettingsReport {
     QString range;  // with the unit
     QString unit;
     std::array<ReportOutput, kOutputCount> outputs;
+    // Made on the simulated sensor: every page says so.
+    bool simulated = false;
 };
 
 class CSettingsReport {
@@ -49,4 +51,10 @@ public:
     static bool WritePdf(const SettingsReport& report, const QString& path, QString* reason = nullptr);
     // What the user is told when WritePdf failed.
     static QString WriteFailedText(const QString& path);
+    // The line on every page of a report made on the simulated sensor.
+    static QString SimulatedNote();
+    // The file name a save dialog proposes: "<serial>_<yyyy-mm-dd>.pdf",
+    // with whatever a file name cannot hold in the serial number replaced
+    // by "_".
+    static QString ProposedFileName(const QString& serialNumber, const QDate& date);
 };

@@ -29,7 +29,12 @@ void TMainForm::ConnectSession()
     HoldForExchange();
 
     ConnectObserver observer;
-    observer.report = [this](const Message& m) { ShowError(MessageText(m)); };
+    observer.report = [this](const Message& m) {
+        // While the box is open the status bar says what failed, not
+        // that it is still connecting.
+        statusFeedback->ConnectFailed(MessageText(m));
+        ShowError(MessageText(m));
+    };
     observer.typeChecked = [this](bool knownType) { ArrangeOutputs(knownType); };
     const ConnectOutcome connected = session.Connect(observer);
     if (!connected.ok()) {

@@ -3,9 +3,11 @@
 
 #include "i18n/message_text.h"
 #include "session/core/preset_file.h"
+#include "shell/status_feedback.h"
 #include "ui_Main.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -35,8 +37,10 @@ void TMainForm::Oeffnen1Click()
 
     const Outcome loaded = session.LoadPreset(NativePath(file), DecimalSeparator());
     ShowErrors(loaded.messages);
-    if (loaded.ok())
+    if (loaded.ok()) {
         ShowOutputSettings(SelectedOutput());
+        statusFeedback->PresetLoaded(QFileInfo(file).fileName(), autoRead);
+    }
 }
 
 void TMainForm::Speichern1Click()

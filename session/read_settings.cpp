@@ -6,6 +6,7 @@
 #include "session/core/sensor_identity.h"
 #include "session/core/switch_block.h"
 #include "shell/busy_cursor.h"
+#include "shell/status_feedback.h"
 
 #include "ui_Main.h"
 
@@ -62,8 +63,10 @@ void TMainForm::bSetReadClick()
     // An invalid mode is reported, and the values are shown all the same
     // (the point captions stay as they were).
     ShowErrors(read.messages);
-    if (read.ok())
+    if (read.ok()) {
         ShowOutputSettings(output);
+        statusFeedback->Read(output);
+    }
 
     ReleaseAfterExchange();
 }

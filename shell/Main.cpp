@@ -43,6 +43,7 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
       provider(context.provider)
 {
     ui->setupUi(this);
+    MakeContentScrollable();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -81,7 +82,10 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
     if (provider.simulator) {
         simulatorNote = new QLabel(this);
         simulatorNote->setObjectName(QStringLiteral("lSimulatorNote"));
-        simulatorNote->setStyleSheet(QStringLiteral("QLabel { color: #A04000; font-weight: bold; }"));
+        // Dark orange on a light status bar, light orange on a dark one.
+        const bool dark = palette().color(QPalette::Window).lightness() < 128;
+        simulatorNote->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; }")
+                                         .arg(dark ? QStringLiteral("#FF9A50") : QStringLiteral("#A04000")));
         // Permanent, so that the notes of the status bar never hide it.
         ui->StatusBar->addPermanentWidget(simulatorNote);
     }
@@ -96,6 +100,9 @@ TMainForm::TMainForm(const MainFormContext& context, QWidget* parent)
 
     ConnectHandlers();
     SetUpCommissioning();
+    ArrangeKeyboard();
+    WatchForHints();
+    PlaceOnScreen(stored.windowGeometry, stored.windowMaximized);
 }
 
 TMainForm::~TMainForm()
@@ -158,6 +165,7 @@ void TMainForm::SetRunTimeTexts()
     if (simulatorNote)
         simulatorNote->setText(tr("Simulierter Sensor – kein echtes Gerät"));
     statusFeedback->Retranslate();
+    ExplainControls();
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -214,6 +222,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::FormClose()
 {
     SaveUnitAndType();
+    SaveWindowPlacement();
     session.Close();
 }
 
@@ -308,6 +317,10 @@ void TMainForm::ShowErrors(const std::vector<Message>& messages)
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (PressedByShortcut(watched, event) || ShowMenuBarHint(watched, event))
+        return true;
+    if (event->type() == QEvent::EnabledChange && HintedWidgets().contains(qobject_cast<QWidget*>(watched)))
+        ExplainControls();
     if (event->type() == QEvent::MouseButtonRelease
         && (watched == ui->ImageVelmor || watched == ui->ImageBRX || watched == ui->ImageKL)) {
         ImageVelmorClick();

@@ -8,11 +8,15 @@
 #include "session/core/sensor_session.h"
 #include "shell/dialogs.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class TMainForm;
@@ -123,6 +127,32 @@ public:
     // "Bericht speichern...": both outputs read afresh, written as a PDF report.
     void Bericht1Click();
 
+    // --- Keyboard (shell/keyboard.cpp) ----------------------------------------
+    // One Tab chain through every control in reading order; the shortcuts.
+    void ArrangeKeyboard();
+    QList<QWidget*> TabChain() const;
+    // The next (or previous) control of the chain that takes the focus now:
+    // visible, enabled, and of the outputs the selected one.
+    QWidget* NextInTabChain(const QWidget* from, bool next) const;
+    bool IsTabStop(const QWidget* w) const;
+    static QKeySequence ReadShortcut();
+    static QKeySequence WriteShortcut();
+
+    // --- Tooltips (shell/control_hints.cpp) ------------------------------------
+    // What a control does and, while disabled, why.
+    void WatchForHints();
+    void ExplainControls();
+    QList<QWidget*> HintedWidgets() const;
+
+    // --- Size and place (shell/window_geometry.cpp) ----------------------------
+    void MakeContentScrollable();
+    // What the controls ask for, with the menu and the status bar.
+    QSize PreferredSize() const;
+    // The remembered place ("WindowGeometry", "WindowMaximized") when a
+    // current screen can show it, else the first size on this screen.
+    void PlaceOnScreen(const std::string& geometryText, const std::string& maximizedText);
+    void SaveWindowPlacement();
+
     // --- Small helpers shared by the handlers --------------------------------
     // Output 1 while "Schaltausgang 1" is selected, else output 2.
     OutputIndex SelectedOutput() const;
@@ -154,6 +184,15 @@ public:
     Message firmwareNote;  // the check of the file chosen last, shown under its path
     QString programMode;
     QString presetPath;
+    // Where the last report was saved in this run ("" = none yet).
+    QString reportFolder;
+    // True while a firmware update runs.
+    bool firmwareUpdating = false;
+    // Where the window was placed at start, and whether the settings file
+    // held a place: untouched, the place is not written back.
+    QRect placedGeometry;
+    bool placedMaximized = false;
+    bool placementStored = false;
     // The sensor, the values held for both outputs and the displayed unit.
     SensorSession session;
 
@@ -166,6 +205,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;  // i18n/Reinit.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;  // shell/keyboard.cpp
 
 private:
     void ConnectHandlers();
@@ -176,4 +216,6 @@ private:
     void ArrangeOutputs(bool knownType);
     void ConnectFailed();
     void DisconnectSession();
+    bool PressedByShortcut(QObject* watched, QEvent* event);
+    bool ShowMenuBarHint(QObject* watched, QEvent* event);
 };

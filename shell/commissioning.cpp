@@ -16,6 +16,8 @@
 #include "ui_Main.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -51,6 +53,7 @@ void TMainForm::SessionChanged()
     }
     // The report reads the sensor, so it needs a session.
     ui->Bericht1->setEnabled(connected);
+    ExplainControls();
     UpdateTrendContext();
 }
 
@@ -103,9 +106,13 @@ void TMainForm::Bericht1Click()
     options.caption = tr("Bericht speichern");
     options.filter = tr("PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*");
     options.defaultSuffix = QStringLiteral("pdf");
+    const QString folder = reportFolder.isEmpty() ? QDir::homePath() : reportFolder;
+    options.directory = QDir(folder).filePath(
+        CSettingsReport::ProposedFileName(QString::fromStdString(session.Data().serialText), QDate::currentDate()));
     const QString path = dialogs.SaveFile(this, options);
     if (path.isEmpty())
         return;
+    reportFolder = QFileInfo(path).absolutePath();
 
     BusyCursor busy;
     HoldForExchange();
@@ -113,8 +120,9 @@ void TMainForm::Bericht1Click()
     const Outcome read = session.ReadImage();
     ShowErrors(read.messages);
     if (read.ok()) {
-        const SettingsReport report =
+        SettingsReport report =
             CSettingsReport::Make(session.Data(), session.Unit(), session.Decimals(), QDateTime::currentDateTime());
+        report.simulated = provider.simulator != nullptr;
         if (QString reason; CSettingsReport::WritePdf(report, path, &reason))
             statusFeedback->ReportSaved(path);
         else

@@ -11,8 +11,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
-#include <QScreen>
-#include <QStyle>
 
 #include <exception>
 
@@ -57,9 +55,7 @@ int main(int argc, char* argv[])
             window.activateWindow();
         });
 
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                                   screen->availableGeometry()));
+        // The window has placed itself on the screen it opens on.
         window.show();
         QApplication::exec();
     } catch (const std::exception& e) {

@@ -48,6 +48,36 @@ void CStatusFeedback::Disconnected()
     Retranslate();
 }
 
+void CStatusFeedback::ConnectFailed(const QString& message)
+{
+    // The box shows the whole message; the bar its first line.
+    bar_->showMessage(tr("Verbindung fehlgeschlagen: %1").arg(message.section(QLatin1Char('\n'), 0, 0).trimmed()));
+    bar_->repaint();
+}
+
+void CStatusFeedback::ClearNote()
+{
+    bar_->clearMessage();
+}
+
+void CStatusFeedback::FirmwareUpdate(bool running)
+{
+    updating_ = running;
+    Retranslate();
+    bar_->repaint();
+}
+
+void CStatusFeedback::Read(OutputIndex output)
+{
+    Note(tr("Einstellungen von Schaltausgang %1 gelesen.").arg(output.Number()));
+}
+
+void CStatusFeedback::PresetLoaded(const QString& fileName, bool autoReadOff)
+{
+    Note(autoReadOff ? tr("Konfigurations-Datei %1 geladen; automatisches Auslesen ist jetzt aus.").arg(fileName)
+                     : tr("Konfigurations-Datei %1 geladen.").arg(fileName));
+}
+
 void CStatusFeedback::Written(OutputIndex output)
 {
     Note(tr("Einstellungen von Schaltausgang %1 geschrieben.").arg(output.Number()));
@@ -91,6 +121,8 @@ QString CStatusFeedback::AdapterText() const
 
 QString CStatusFeedback::ConnectionText() const
 {
+    if (updating_)
+        return tr("Firmware-Update läuft ...");
     if (!connected_)
         return tr("Nicht verbunden");
     return tr("%1 %2 %3 verbunden").arg(kProductName, typeName_, serial_);

@@ -1,7 +1,8 @@
 #pragma once
 // What the status bar tells the technician: the connection (held for as
-// long as it lasts), "connecting" before the window blocks on the connect,
-// and short notes after an action succeeded.
+// long as it lasts, or the firmware update while it runs), "connecting"
+// before the window blocks on the connect and the failure while it is
+// shown, and short notes after an action succeeded.
 #include "session/core/memory_map.h"
 #include "session/core/message.h"
 
@@ -28,7 +29,15 @@ public:
     // the next connect.
     void AdapterTrouble(const Message& why);
     void Disconnected();
+    // Painted at once, for as long as the failure's message box is open.
+    void ConnectFailed(const QString& message);
+    void ClearNote();
+    // In place of the connection while a firmware update runs.
+    void FirmwareUpdate(bool running);
+    void Read(OutputIndex output);
     void Written(OutputIndex output);
+    // `autoReadOff`: loading switched automatic reading off.
+    void PresetLoaded(const QString& fileName, bool autoReadOff);
     void FactoryReset(OutputIndex output);
     void CloseRefused();
     void ReportSaved(const QString& path);
@@ -45,6 +54,7 @@ private:
     QLabel* connection_;
     QLabel* adapter_;
     bool connected_ = false;
+    bool updating_ = false;
     QString typeName_;
     QString serial_;
     QString adapterSerial_;

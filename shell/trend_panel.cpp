@@ -120,6 +120,7 @@ void CTrendPanel::Redraw()
     scene.toUs = pausedAt_ ? *pausedAt_ : buffer_.LatestUs().value_or(0);
     scene.fromUs = scene.toUs - SpanMinutes() * kMinuteUs;
     scene.samples = buffer_.Between(scene.fromUs, scene.toUs);
+    scene.gaps = FindGaps(scene.samples);
     scene.disconnections = buffer_.Disconnections();
     scene.unit = QString::fromLatin1(UnitName(unit_));
     scene.fromBar = ConversionBetween(PressureUnit::Bar, unit_);

@@ -4,14 +4,18 @@
 // between them), both outputs' states as steps below, and a mark where the
 // connection ended. It draws what it is given and keeps no history itself.
 #include "shell/core/trend_buffer.h"
+#include "shell/core/trend_scale.h"
 
+#include <QColor>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
-class QPainter;
-
 #include <optional>
 #include <vector>
+
+class QPainter;
+class QPalette;
 
 // What the sensor says about the picture's scale and lines, in bar.
 struct TrendLimits {
@@ -33,6 +37,30 @@ struct TrendScene {
     int decimals = 1;
     std::optional<TrendLimits> limits;
     bool paused = false;
+    // Stretches without samples: no line crosses them, they are shaded.
+    std::vector<TrendGap> gaps;
+};
+
+// The picture's colours, from the palette: the lines chosen for a light or
+// a dark background and each made to stand out at least 3:1 against it.
+struct TrendColors {
+    QColor background;
+    QColor pressure;
+    QColor states;
+    QColor switchLine;
+    QColor resetLine;
+    QColor band;
+    QColor end;
+    QColor gap;
+    QColor text;
+};
+
+// Where the picture puts its parts, in widget pixels.
+struct TrendLayout {
+    QRect plot;
+    QRect unitLabel;
+    TrendTicks ticks;
+    std::vector<QRect> tickLabels;  // one per tick, low to high
 };
 
 class CTrendPlot final : public QWidget {
@@ -42,6 +70,8 @@ public:
     explicit CTrendPlot(QWidget* parent = nullptr);
     void SetScene(TrendScene scene);
     const TrendScene& Scene() const { return scene_; }
+    TrendLayout Layout() const;
+    static TrendColors ColorsFor(const QPalette& palette);
     QSize minimumSizeHint() const override { return {240, 150}; }
     QSize sizeHint() const override { return {420, 300}; }
 
@@ -52,11 +82,15 @@ private:
     struct Frame;
     Frame MakeFrame() const;
     double Shown(double bar) const;
-    void DrawGrid(QPainter& p, const Frame& f) const;
-    void DrawLimits(QPainter& p, const Frame& f) const;
-    void DrawPressure(QPainter& p, const Frame& f) const;
-    void DrawStates(QPainter& p, const Frame& f) const;
-    void DrawEnds(QPainter& p, const Frame& f) const;
+    // Whether the trace breaks before the sample at each index: a gap or
+    // the end of a connection lies between it and the one before.
+    std::vector<bool> Breaks() const;
+    void DrawGrid(QPainter& p, const Frame& f, const TrendColors& c) const;
+    void DrawGaps(QPainter& p, const Frame& f, const TrendColors& c) const;
+    void DrawLimits(QPainter& p, const Frame& f, const TrendColors& c) const;
+    void DrawPressure(QPainter& p, const Frame& f, const TrendColors& c, const std::vector<bool>& breaks) const;
+    void DrawStates(QPainter& p, const Frame& f, const TrendColors& c, const std::vector<bool>& breaks) const;
+    void DrawEnds(QPainter& p, const Frame& f, const TrendColors& c) const;
 
     TrendScene scene_;
 };

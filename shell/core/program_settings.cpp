@@ -4,6 +4,10 @@
 #include "shell/core/small_file.h"
 
 #include <cstdlib>
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 #include <filesystem>
 #include <system_error>
 
@@ -23,7 +27,14 @@ SettingsEnvironment SystemSettingsEnvironment()
         FolderIsWritable,
         [](const char* name) {
             const char* value = std::getenv(name);
-            return std::string(value ? value : "");
+            std::string text(value ? value : "");
+#ifndef _WIN32
+            // Without HOME (a service, a bare su) the account's home folder.
+            if (text.empty() && std::string(name) == "HOME")
+                if (const passwd* account = getpwuid(getuid()); account && account->pw_dir)
+                    text = account->pw_dir;
+#endif
+            return text;
         },
         [](const std::string& folder) {
             std::error_code ec;
@@ -72,7 +83,8 @@ std::string SettingsPathForExecutable(const std::string& executablePath, const S
     const std::string beside = IniPathForExecutable(executablePath);
     const auto slash = executablePath.find_last_of("/\\");
     const std::string folder = slash == std::string::npos ? "." : executablePath.substr(0, slash + 1);
-    if (environment.folderWritable(folder))
+    // Asked first in any case: only a writable folder can keep the file.
+    if (environment.folderWritable(folder) && !IsSystemFolder(folder))
         return beside;
     std::string config = UserConfigFolder(environment);
     if (config.empty())
@@ -83,6 +95,17 @@ std::string SettingsPathForExecutable(const std::string& executablePath, const S
     if (config.back() != '/' && config.back() != kSeparator)
         config += kSeparator;
     return config + kUserSettingsFileName;
+}
+
+bool IsSystemFolder(const std::string& folder)
+{
+#ifdef _WIN32
+    // Program Files is not writable for a user; that check decides there.
+    (void)folder;
+    return false;
+#else
+    return folder.rfind("/usr/", 0) == 0 || folder == "/usr";
+#endif
 }
 
 ProgramSettings LoadProgramSettings(const std::string& iniPath)
@@ -98,6 +121,8 @@ ProgramSettings LoadProgramSettings(const std::string& iniPath)
     s.outputType = ini.Get(kSettingsSection, kKeyType, s.outputType);
     s.adapter = ini.Get(kSettingsSection, kKeyAdapter, s.adapter);
     s.exchange = ini.Get(kSettingsSection, kKeyExchange, s.exchange);
+    s.windowGeometry = ini.Get(kSettingsSection, kKeyWindowGeometry, s.windowGeometry);
+    s.windowMaximized = ini.Get(kSettingsSection, kKeyWindowMaximized, s.windowMaximized);
     return s;
 }
 

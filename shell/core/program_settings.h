@@ -20,6 +20,12 @@ inline constexpr const char* kKeyAdapter = "Adapter";
 // Our own key: "Fast" ends each sensor and bootloader exchange as soon as its
 // answer is complete instead of after the fixed wait.
 inline constexpr const char* kKeyExchange = "Exchange";
+// Our own keys: where the window was and how large ("x,y,width,height" of
+// its client area in logical pixels), and "1" when it was maximised. Written
+// only once the window was moved, resized or maximised, or when the file
+// holds them already.
+inline constexpr const char* kKeyWindowGeometry = "WindowGeometry";
+inline constexpr const char* kKeyWindowMaximized = "WindowMaximized";
 
 inline constexpr const char* kDefaultFirmwareFile = "C:\\r7t_v1_00r0.hex";
 inline constexpr const char* kDefaultPresetPath = "C:\\";
@@ -35,6 +41,8 @@ struct ProgramSettings {
     std::string outputType = kDefaultType;
     std::string adapter;  // "" when the key is absent
     std::string exchange; // "" when the key is absent
+    std::string windowGeometry;   // "" when the key is absent
+    std::string windowMaximized;  // "" when the key is absent
 };
 
 // The settings file of an executable: the extension of the file name
@@ -59,14 +67,19 @@ struct SettingsEnvironment {
 SettingsEnvironment SystemSettingsEnvironment();
 
 // The settings file the program uses. Beside the executable
-// (IniPathForExecutable) when the executable's folder is writable, so a copy
-// unpacked into a user's folder keeps its settings with it. Otherwise (a copy
-// installed for all users) kUserSettingsFileName in the user's configuration
+// (IniPathForExecutable) when the executable's folder is writable and not a
+// system folder, so a copy unpacked into a user's folder keeps its settings
+// with it. Otherwise (a copy installed for all users, started by anyone,
+// root included) kUserSettingsFileName in the user's configuration
 // folder: $XDG_CONFIG_HOME, else ~/.config (%APPDATA% on Windows), which is
 // created when missing (the file itself is not). When no such folder is
 // known either, beside the executable after all.
 std::string SettingsPathForExecutable(const std::string& executablePath,
                                       const SettingsEnvironment& environment = SystemSettingsEnvironment());
+
+// A folder the system's packages own (under /usr), where a program never
+// writes, whoever runs it.
+bool IsSystemFolder(const std::string& folder);
 
 ProgramSettings LoadProgramSettings(const std::string& iniPath);
 

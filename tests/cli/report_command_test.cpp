@@ -26,8 +26,31 @@ TEST_F(CliTest, ReportOfTheSensorInTheUnitAskedFor)
     for (const char* expected :
          {"ZORM42 Einstellungsbericht", "Sensortyp RM32", "Seriennummer 12.345678.9ABC", "Firmwareversion v1.04r0",
           "Druckbereich 0.0 ... 145.0 psi", "Schaltausgang 1 Modus Hysteresefunktion, Schließer Schaltpunkt 72.5 psi",
-          "Schaltausgang 2 Modus Fensterfunktion, Schließer Fenster High 116.0 psi Fenster Low 29.0 psi"})
+          "Schaltausgang 2 Modus Fensterfunktion, Schließer Fenster oben 116.0 psi Fenster unten 29.0 psi"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\nin: " << text.toStdString();
+}
+
+// Made on the simulated sensor, the report says so; made on the adapter, not.
+TEST_F(CliTest, ReportOnTheSimulatorSaysSo)
+{
+    const QString simulated = Path(QStringLiteral("sim.pdf"));
+    ASSERT_EQ(Run({QStringLiteral("report"), simulated, QStringLiteral("--adapter"), QStringLiteral("simulator"),
+                   QStringLiteral("--lang"), QStringLiteral("de")})
+                  .code,
+              0);
+    EXPECT_TRUE(PdfText(simulated).contains(QStringLiteral("Simulierter Sensor – kein echtes Gerät")));
+
+    const QString english = Path(QStringLiteral("sim_en.pdf"));
+    ASSERT_EQ(Run({QStringLiteral("report"), english, QStringLiteral("--adapter"), QStringLiteral("simulator"),
+                   QStringLiteral("--lang"), QStringLiteral("en")})
+                  .code,
+              0);
+    EXPECT_TRUE(PdfText(english).contains(QStringLiteral("Simulated sensor – not a real device")))
+        << PdfText(english).toStdString();
+
+    const QString real = Path(QStringLiteral("real.pdf"));
+    ASSERT_EQ(Run({QStringLiteral("report"), real, QStringLiteral("--lang"), QStringLiteral("de")}).code, 0);
+    EXPECT_FALSE(PdfText(real).contains(QStringLiteral("Simulierter Sensor")));
 }
 
 TEST_F(CliTest, ReportThatCannotBeWrittenIsADeviceSideFailure)

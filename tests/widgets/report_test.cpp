@@ -52,7 +52,7 @@ TEST_F(ReportTest, IdentityAndBothOutputsAsTheSensorHoldsThemNow)
           QStringLiteral("Programmversion ") + QString::fromLatin1(kProgramFileVersion),
           QStringLiteral("Schaltausgang 1 Modus Hysteresefunktion, Schließer Schaltpunkt 6.0 bar Rückschaltpunkt 4.5 bar "
                          "Schaltverzögerungszeit 2000 ms Rückschaltverzögerungszeit 100 ms"),
-          QStringLiteral("Schaltausgang 2 Modus Fensterfunktion, Schließer Fenster High 8.0 bar Fenster Low 2.0 bar")})
+          QStringLiteral("Schaltausgang 2 Modus Fensterfunktion, Schließer Fenster oben 8.0 bar Fenster unten 2.0 bar")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\nin: " << text.toStdString();
     EXPECT_EQ(ui().StatusBar->currentMessage(), "Bericht gespeichert: " + dir.filePath("bericht.pdf"));
     EXPECT_EQ(State(), SessionState());

@@ -84,6 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "/home/t/.config/zorm42-configurator.ini", "/home/t/.config"},
         LocationCase{"/usr/lib/zorm42/zorm42-configurator", false, {{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/t"}},
                      "/usr/lib/zorm42/", "/home/t/.config/zorm42-configurator.ini", "/home/t/.config"},
+        // Installed under /usr and started by root, who may write there: the
+        // user's folder all the same, so nothing is ever written under /usr.
+        LocationCase{"/usr/lib/zorm42/zorm42-configurator", true, {{"HOME", "/root"}}, "/usr/lib/zorm42/",
+                     "/root/.config/zorm42-configurator.ini", "/root/.config"},
+        LocationCase{"/usr/local/lib/zorm42/zorm42-configurator", true, {{"XDG_CONFIG_HOME", "/home/t/.cfg"}},
+                     "/usr/local/lib/zorm42/", "/home/t/.cfg/zorm42-configurator.ini", "/home/t/.cfg"},
+        // Only /usr itself is the system's: a folder merely named like it is
+        // a user's.
+        LocationCase{"/usrdata/zorm42/zorm42-configurator", true, {{"HOME", "/root"}}, "/usrdata/zorm42/",
+                     "/usrdata/zorm42/zorm42-configurator.ini", ""},
+        LocationCase{"/home/t/usr/lib/zorm42/zorm42-configurator", true, {{"HOME", "/home/t"}},
+                     "/home/t/usr/lib/zorm42/", "/home/t/usr/lib/zorm42/zorm42-configurator.ini", ""},
         // Nowhere else to go.
         LocationCase{"/usr/lib/zorm42/zorm42-configurator", false, {}, "/usr/lib/zorm42/",
                      "/usr/lib/zorm42/zorm42-configurator.ini", ""},
