@@ -77,6 +77,18 @@
         <translation>Der Bericht konnte nicht gespeichert werden:
 %1</translation>
     </message>
+    <message>
+        <source>Fenster oben</source>
+        <translation>Fenster oben</translation>
+    </message>
+    <message>
+        <source>Fenster unten</source>
+        <translation>Fenster unten</translation>
+    </message>
+    <message>
+        <source>Simulierter Sensor – kein echtes Gerät</source>
+        <translation>Simulierter Sensor – kein echtes Gerät</translation>
+    </message>
 </context>
 <context>
     <name>CStatusFeedback</name>
@@ -111,6 +123,26 @@
     <message>
         <source>Adapter %1</source>
         <translation>Adapter %1</translation>
+    </message>
+    <message>
+        <source>Verbindung fehlgeschlagen: %1</source>
+        <translation>Verbindung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Einstellungen von Schaltausgang %1 gelesen.</source>
+        <translation>Einstellungen von Schaltausgang %1 gelesen.</translation>
+    </message>
+    <message>
+        <source>Konfigurations-Datei %1 geladen; automatisches Auslesen ist jetzt aus.</source>
+        <translation>Konfigurations-Datei %1 geladen; automatisches Auslesen ist jetzt aus.</translation>
+    </message>
+    <message>
+        <source>Konfigurations-Datei %1 geladen.</source>
+        <translation>Konfigurations-Datei %1 geladen.</translation>
+    </message>
+    <message>
+        <source>Firmware-Update läuft ...</source>
+        <translation>Firmware-Update läuft ...</translation>
     </message>
 </context>
 <context>
@@ -201,6 +233,10 @@
     <message>
         <source>Verbindung getrennt</source>
         <translation>Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>keine Daten</source>
+        <translation>keine Daten</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1347,34 @@ Rückgabewerte: 0 Erfolg, 1 Fehler von Gerät oder Adapter, 2 Aufruf nicht verst
     <message>
         <source>PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
         <translation>PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nicht während des Firmware-Updates.</source>
+        <translation>Nicht während des Firmware-Updates.</translation>
+    </message>
+    <message>
+        <source>Erst mit dem %1 verbinden.</source>
+        <translation>Erst mit dem %1 verbinden.</translation>
+    </message>
+    <message>
+        <source>Erst die Verbindung zum %1 trennen.</source>
+        <translation>Erst die Verbindung zum %1 trennen.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen des gewählten Schaltausgangs aus dem Sensor lesen</source>
+        <translation>Die Einstellungen des gewählten Schaltausgangs aus dem Sensor lesen</translation>
+    </message>
+    <message>
+        <source>Die Werte prüfen und in den Sensor schreiben</source>
+        <translation>Die Werte prüfen und in den Sensor schreiben</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 2 ist an diesem Sensor nicht verfügbar.</source>
+        <translation>Schaltausgang 2 ist an diesem Sensor nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Die Sprache lässt sich nur ohne Verbindung wechseln.</source>
+        <translation>Die Sprache lässt sich nur ohne Verbindung wechseln.</translation>
     </message>
 </context>
 </TS>

@@ -77,6 +77,18 @@
         <translation>The report could not be saved:
 %1</translation>
     </message>
+    <message>
+        <source>Fenster oben</source>
+        <translation>Window high</translation>
+    </message>
+    <message>
+        <source>Fenster unten</source>
+        <translation>Window low</translation>
+    </message>
+    <message>
+        <source>Simulierter Sensor – kein echtes Gerät</source>
+        <translation>Simulated sensor – not a real device</translation>
+    </message>
 </context>
 <context>
     <name>CStatusFeedback</name>
@@ -111,6 +123,26 @@
     <message>
         <source>Adapter %1</source>
         <translation>Adapter %1</translation>
+    </message>
+    <message>
+        <source>Verbindung fehlgeschlagen: %1</source>
+        <translation>Connection failed: %1</translation>
+    </message>
+    <message>
+        <source>Einstellungen von Schaltausgang %1 gelesen.</source>
+        <translation>Settings of switching output %1 read.</translation>
+    </message>
+    <message>
+        <source>Konfigurations-Datei %1 geladen; automatisches Auslesen ist jetzt aus.</source>
+        <translation>Configuration file %1 loaded; automatic reading is now off.</translation>
+    </message>
+    <message>
+        <source>Konfigurations-Datei %1 geladen.</source>
+        <translation>Configuration file %1 loaded.</translation>
+    </message>
+    <message>
+        <source>Firmware-Update läuft ...</source>
+        <translation>Firmware update running ...</translation>
     </message>
 </context>
 <context>
@@ -201,6 +233,10 @@
     <message>
         <source>Verbindung getrennt</source>
         <translation>Connection ended</translation>
+    </message>
+    <message>
+        <source>keine Daten</source>
+        <translation>no data</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1347,34 @@ Exit codes: 0 success, 1 device or adapter failure, 2 usage error,
     <message>
         <source>PDF-Dokument (*.pdf)|*.pdf|Alle Dateien (*.*)|*.*</source>
         <translation>PDF document (*.pdf)|*.pdf|All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Nicht während des Firmware-Updates.</source>
+        <translation>Not during the firmware update.</translation>
+    </message>
+    <message>
+        <source>Erst mit dem %1 verbinden.</source>
+        <translation>Connect to the %1 first.</translation>
+    </message>
+    <message>
+        <source>Erst die Verbindung zum %1 trennen.</source>
+        <translation>Disconnect from the %1 first.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen des gewählten Schaltausgangs aus dem Sensor lesen</source>
+        <translation>Read the settings of the selected switching output from the sensor</translation>
+    </message>
+    <message>
+        <source>Die Werte prüfen und in den Sensor schreiben</source>
+        <translation>Check the values and write them to the sensor</translation>
+    </message>
+    <message>
+        <source>Schaltausgang 2 ist an diesem Sensor nicht verfügbar.</source>
+        <translation>Switching output 2 is not available on this sensor.</translation>
+    </message>
+    <message>
+        <source>Die Sprache lässt sich nur ohne Verbindung wechseln.</source>
+        <translation>The language can be changed only while disconnected.</translation>
     </message>
 </context>
 </TS>

@@ -139,7 +139,8 @@ TEST_F(BatchTest, ARowThatDoesNotFitStopsTheRunAndLeavesNoPieceOfIt)
         run = Run(Batch(QStringLiteral("--count 3")));
     }
     EXPECT_EQ(run.code, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("cannot write ") + log + QStringLiteral(": ") +
+    // The log named with the system's reason, in the run's language.
+    EXPECT_TRUE(run.err.contains(LoadStr(5818) + log + QStringLiteral(": ") +
                                  QString::fromLocal8Bit(std::strerror(EFBIG)))) << run.err.toStdString();
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
