@@ -3,6 +3,7 @@
 // the values passed the checks, so it counts as a device failure).
 #include "cli_fixture.h"
 
+#include "i18n/string_table.h"
 #include "session/core/production_log.h"
 #include "session/core/sensor_session.h"
 #include "sim/production_line.h"
