@@ -89,12 +89,17 @@ std::optional<int> PositiveInt(const QString& text, int max)
     return v;
 }
 
-CliParse Usage(const QString& text)
+CliParse Answer(CliParse::Kind kind, const QString& text)
 {
     CliParse p;
-    p.kind = CliParse::Kind::UsageError;
+    p.kind = kind;
     p.text = text;
     return p;
+}
+
+CliParse Usage(const QString& text)
+{
+    return Answer(CliParse::Kind::UsageError, text);
 }
 
 // The value checks that are the command line's own business; the values of
@@ -199,19 +204,17 @@ QString ModeWords()
     return words.join(QStringLiteral(", "));
 }
 
-CliParse ParseCliArguments(const QStringList& arguments)
+namespace {
+
+CliParse Parse(QCommandLineParser& parser, const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions(CommonOptions());
-    parser.addOptions(CommandOptions());
     if (!parser.parse(QStringList{QStringLiteral("zorm42")} + arguments))
         return Usage(ParserError(parser, arguments));
 
     if (parser.isSet(QStringLiteral("help")))
-        return CliParse{CliParse::Kind::Help, {}, CliHelpText()};
+        return Answer(CliParse::Kind::Help, CliHelpText());
     if (parser.isSet(QStringLiteral("version")))
-        return CliParse{CliParse::Kind::Version, {}, QStringLiteral("zorm42 ") + QLatin1String(kProgramFileVersion)};
+        return Answer(CliParse::Kind::Version, QStringLiteral("zorm42 ") + QLatin1String(kProgramFileVersion));
 
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
@@ -246,6 +249,22 @@ CliParse ParseCliArguments(const QStringList& arguments)
     if (const std::optional<QString> error = ReadValues(parser, result.options))
         return Usage(*error);
     return result;
+}
+
+} // namespace
+
+CliParse ParseCliArguments(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(CommonOptions());
+    parser.addOptions(CommandOptions());
+    CliParse parsed = Parse(parser, arguments);
+    if (parsed.kind == CliParse::Kind::UsageError) {
+        parsed.word = parser.positionalArguments().value(0);
+        parsed.json = parser.isSet(QStringLiteral("json"));
+    }
+    return parsed;
 }
 
 QString CliHelpText()

@@ -36,6 +36,10 @@ struct CliParse {
     Kind kind = Kind::Run;
     CliOptions options;
     QString text;   // Help, Version: what to print; UsageError: what is wrong
+    // UsageError: the command word as given (empty if none) and whether
+    // --json was given, so that the refusal is printed as asked.
+    QString word;
+    bool json = false;
 };
 
 // Reads the arguments (without the program name). Options that the command

@@ -71,9 +71,6 @@ int RunList(CliContext& ctx)
             lines << line;
         }
     }
-    ctx.printer.Result(QJsonObject{{QStringLiteral("command"), QStringLiteral("list")},
-                                   {QStringLiteral("result"), QStringLiteral("ok")},
-                                   {QStringLiteral("adapters"), adapters}},
-                       lines);
+    ctx.printer.Result(QJsonObject{{QStringLiteral("adapters"), adapters}}, lines);
     return kExitOk;
 }

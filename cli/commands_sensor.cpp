@@ -222,8 +222,7 @@ int RunWrite(CliContext& ctx)
     if (opt.mode) {
         mode = PresetModeFromWord(opt.mode->toStdString());
         if (mode == kNoMode) {
-            ctx.env.err << "zorm42: " << LoadStr(5817) << ModeWords() << "\n";
-            ctx.env.err.flush();
+            ctx.printer.Refusal(kExitUsage, {LoadStr(5817) + ModeWords()});
             return kExitUsage;
         }
     }

@@ -5,15 +5,16 @@
 
 void Printer::Emit(QJsonObject object)
 {
-    if (!command_.isEmpty())
-        object.insert(QStringLiteral("command"), command_);
+    object.insert(QStringLiteral("command"), command_);
     out_ << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << '\n';
     out_.flush();
 }
 
 void Printer::Result(const QJsonObject& object, const QStringList& lines)
 {
-    if (quiet_)
+    // Quiet keeps the results that are failures (a batch row, a summary).
+    const QJsonValue result = object.value(QStringLiteral("result"));
+    if (quiet_ && (result.isUndefined() || result == QStringLiteral("ok")))
         return;
     if (json_) {
         QJsonObject o = object;
@@ -41,7 +42,7 @@ void Printer::Note(const QString& kind, const QString& text)
 
 void Printer::Event(const QString& kind, const QJsonObject& fields)
 {
-    if (!json_)
+    if (!json_ || quiet_)
         return;
     QJsonObject o = fields;
     o.insert(QStringLiteral("event"), kind);
@@ -61,6 +62,15 @@ void Printer::Failure(const QString& result, int exitCode, const QStringList& me
     for (const QString& m : messages)
         err_ << m << '\n';
     err_.flush();
+}
+
+void Printer::Refusal(int exitCode, const QStringList& messages, const QJsonObject& more)
+{
+    if (json_ || messages.isEmpty()) {
+        Failure(QStringLiteral("refused"), exitCode, messages, more);
+        return;
+    }
+    Failure(QStringLiteral("refused"), exitCode, QStringList{QStringLiteral("zorm42: ") + messages.front()} + messages.mid(1));
 }
 
 void Printer::Line(const QString& text)

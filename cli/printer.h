@@ -16,7 +16,7 @@
 class Printer {
 public:
     // Quiet: only failures are printed. `command` is the command word every
-    // JSON object carries.
+    // JSON object carries (empty when a usage error came before one).
     Printer(QTextStream& out, QTextStream& err, bool json, QString command = QString(), bool quiet = false)
         : out_(out), err_(err), json_(json), quiet_(quiet), command_(std::move(command))
     {
@@ -25,7 +25,8 @@ public:
     bool Json() const { return json_; }
 
     // One result: the object in JSON mode ("result" is "ok" unless the
-    // object says otherwise), else the text lines.
+    // object says otherwise), else the text lines. Quiet drops it unless
+    // its result is a failure.
     void Result(const QJsonObject& object, const QStringList& lines);
     // A note to the operator while a command runs (a prompt, a warning, a
     // log line); in JSON mode {"event": kind, "message": text}.
@@ -37,6 +38,10 @@ public:
     // {"result": "failed"|..., "exit": code, "messages": [...]} with `more`.
     void Failure(const QString& result, int exitCode, const QStringList& messages,
                  const QJsonObject& more = QJsonObject());
+    // A command refused before it starts (a usage error, an adapter not
+    // chosen among several): in JSON mode Failure("refused", ...); as text
+    // the messages on the error stream, the first one after "zorm42: ".
+    void Refusal(int exitCode, const QStringList& messages, const QJsonObject& more = QJsonObject());
     // A line without any decoration (progress, CSV samples).
     void Line(const QString& text);
     // Rewrites the current terminal line (progress bar).

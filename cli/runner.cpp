@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -91,21 +90,8 @@ int RefuseAmbiguousAdapter(CliContext& ctx, const AdapterProvider& provider)
     QStringList list;
     for (const std::string& s : serials)
         list << QString::fromStdString(s);
-    const QString text = LoadStr(5840) + list.join(QStringLiteral(", "));
-    if (ctx.printer.Json()) {
-        ctx.env.out << QString::fromUtf8(
-                           QJsonDocument(QJsonObject{{QStringLiteral("command"), CommandWord(ctx.options.command)},
-                                                     {QStringLiteral("result"), QStringLiteral("refused")},
-                                                     {QStringLiteral("exit"), kExitUsage},
-                                                     {QStringLiteral("messages"), QJsonArray{text}},
-                                                     {QStringLiteral("serials"), QJsonArray::fromStringList(list)}})
-                               .toJson(QJsonDocument::Compact))
-                       << '\n';
-        ctx.env.out.flush();
-    } else {
-        ctx.env.err << "zorm42: " << text << '\n';
-        ctx.env.err.flush();
-    }
+    ctx.printer.Refusal(kExitUsage, {LoadStr(5840) + list.join(QStringLiteral(", "))},
+                        QJsonObject{{QStringLiteral("serials"), QJsonArray::fromStringList(list)}});
     return kExitUsage;
 }
 
@@ -153,8 +139,7 @@ int RunZorm42(const QStringList& arguments, CliEnvironment& env)
         env.out.flush();
         return kExitOk;
     case CliParse::Kind::UsageError:
-        env.err << "zorm42: " << parsed.text << '\n' << LoadStr(5816) << '\n';
-        env.err.flush();
+        Printer(env.out, env.err, parsed.json, parsed.word).Refusal(kExitUsage, {parsed.text, LoadStr(5816)});
         return kExitUsage;
     case CliParse::Kind::Run:
         break;

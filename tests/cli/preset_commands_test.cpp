@@ -231,9 +231,12 @@ TEST_F(PresetCommandsTest, OneJsonShapeForEveryCommand)
     WriteText(QStringLiteral("bad.ycnf"), Preset(kOutput1, "SwitchMode2=Window_NO\nSP2=12\nrP2=1\ndS2=0\ndr2=0\n"));
     const QString hex = QStringLiteral(ZORM42_SOURCE_DIR "/scripts/sample/zorm42_demo.hex");
     const QStringList lines[] = {
+        {QStringLiteral("list")},
         {QStringLiteral("info")},
         {QStringLiteral("read")},
+        {QStringLiteral("read"), QStringLiteral("--output"), QStringLiteral("3")},
         {QStringLiteral("write"), QStringLiteral("--output"), QStringLiteral("1"), QStringLiteral("--sp"), QStringLiteral("7")},
+        {QStringLiteral("write"), QStringLiteral("--output"), QStringLiteral("1"), QStringLiteral("--mode"), QStringLiteral("x")},
         {QStringLiteral("write"), QStringLiteral("--output"), QStringLiteral("1"), QStringLiteral("--sp"), QStringLiteral("x")},
         {QStringLiteral("save"), Path(QStringLiteral("s.ycnf"))},
         {QStringLiteral("apply"), Path(QStringLiteral("p.ycnf"))},
