@@ -36,6 +36,9 @@ void Warn(CliContext& ctx, const Outcome& outcome);
 QStringList Texts(const std::vector<Message>& messages);
 // Label and value lines with the values in one column.
 QStringList LabelledLines(const std::vector<std::pair<QString, QString>>& rows);
+// What apply and verify say about their run: the preset file, the sensor's
+// serial number and the unit.
+QJsonObject PresetAbout(const CliContext& ctx);
 // Connects; on failure prints it and returns its exit code, else 0.
 int ConnectSensor(CliContext& ctx);
 

@@ -30,14 +30,19 @@ QString ProgressBar(int permille)
 
 } // namespace
 
+QJsonObject PresetAbout(const CliContext& ctx)
+{
+    return QJsonObject{{QStringLiteral("file"), ctx.options.file},
+                       {QStringLiteral("serial"), QString::fromStdString(ctx.session.Data().serialText)},
+                       {QStringLiteral("unit"), ctx.options.unit}};
+}
+
 int RunApply(CliContext& ctx)
 {
     if (const int code = ConnectSensor(ctx))
         return code;
     const Outcome applied = ApplyPreset(ctx.session, ctx.options.file.toStdString(), DecimalSeparator());
-    const QJsonObject about{{QStringLiteral("file"), ctx.options.file},
-                            {QStringLiteral("serial"), QString::fromStdString(ctx.session.Data().serialText)},
-                            {QStringLiteral("unit"), ctx.options.unit}};
+    const QJsonObject about = PresetAbout(ctx);
     if (!applied.ok()) {
         QJsonObject more = about;
         // What the sensor holds after a read-back that differs.
@@ -104,9 +109,12 @@ int RunFlash(CliContext& ctx)
     bool barShown = false;
     int lastPercent = -1;
     QString pending;  // the log's current line, until its line end comes
-    QString lastLine; // the log's last line: why a failed update stopped
+    QString lastLine; // the log's last line before its end line: why a failed update stopped
     FirmwareObserver observer;
     observer.log = [&](const Message& piece) {
+        // The end line ("Kommunikation beendet.") closes every run, also a
+        // failed one: it never tells why.
+        const bool endPiece = piece == Message{Str(5360)};
         pending += MessageText(piece);
         int end = 0;
         while ((end = pending.indexOf(QLatin1Char('\n'))) >= 0) {
@@ -115,7 +123,8 @@ int RunFlash(CliContext& ctx)
                 barShown = false;
             }
             const QString line = pending.left(end).remove(QLatin1Char('\r'));
-            if (!line.trimmed().isEmpty())
+            const bool endLine = endPiece && pending.indexOf(QLatin1Char('\n'), end + 1) < 0;
+            if (!endLine && !line.trimmed().isEmpty())
                 lastLine = line;
             printer.Note(QStringLiteral("log"), line);
             pending.remove(0, end + 1);
@@ -145,9 +154,9 @@ int RunFlash(CliContext& ctx)
             lastLine = pending;
     }
     if (code != 0) {
-        // The log has told the person at the terminal already.
-        if (printer.Json())
-            printer.Failure(QStringLiteral("failed"), kExitDevice, {lastLine}, {{QStringLiteral("code"), code}});
+        // Why it stopped, also where the log was not shown (--quiet) and on
+        // the error stream for a reader of that alone.
+        printer.Failure(QStringLiteral("failed"), kExitDevice, {lastLine}, {{QStringLiteral("code"), code}});
         return kExitDevice;
     }
     printer.Result(QJsonObject{{QStringLiteral("code"), code}}, {});

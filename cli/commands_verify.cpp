@@ -65,9 +65,7 @@ int RunVerify(CliContext& ctx)
     if (const int code = ConnectSensor(ctx))
         return code;
     const VerifyOutcome verified = VerifyPreset(ctx.session, ctx.options.file.toStdString(), DecimalSeparator());
-    const QJsonObject about{{QStringLiteral("file"), ctx.options.file},
-                            {QStringLiteral("serial"), QString::fromStdString(ctx.session.Data().serialText)},
-                            {QStringLiteral("unit"), ctx.options.unit}};
+    const QJsonObject about = PresetAbout(ctx);
     if (verified.kind != OutcomeKind::Done && verified.kind != OutcomeKind::Differs)
         return Fail(ctx, verified, about);
 
