@@ -122,7 +122,7 @@ const Entry kTable[] = {
     {5762, QT_TRANSLATE_NOOP3("StringTable", "Schaltverzögerungszeit", "5762")},
     {5763, QT_TRANSLATE_NOOP3("StringTable", "Rückschaltverzögerungszeit", "5763")},
     //: A preset written to output 1 only: 5730, "1", these words, "2", 5766.
-    {5765, QT_TRANSLATE_NOOP3("StringTable", " hält die Werte des Presets; Schreiben von Schaltausgang ", "5765")},
+    {5765, QT_TRANSLATE_NOOP3("StringTable", " hält die Werte der Konfigurations-Datei; Schreiben von Schaltausgang ", "5765")},
     {5766, QT_TRANSLATE_NOOP3("StringTable", " fehlgeschlagen.", "5766")},
     //: These words, then the file's name.
     {5767, QT_TRANSLATE_NOOP3("StringTable", "Datei nicht gefunden: ", "5767")},
@@ -139,7 +139,7 @@ const Entry kTable[] = {
     //: 5730, the output's number, then these words.
     {5774, QT_TRANSLATE_NOOP3("StringTable", ": Werte abgelehnt, es wurde nichts geschrieben.", "5774")},
     //: 5730, the output's number, then these words.
-    {5775, QT_TRANSLATE_NOOP3("StringTable", " weicht vom Preset ab.", "5775")},
+    {5775, QT_TRANSLATE_NOOP3("StringTable", " weicht von der Konfigurations-Datei ab.", "5775")},
     //: Column heads of the comparison of a preset with a sensor.
     {5776, QT_TRANSLATE_NOOP3("StringTable", "Feld", "5776")},
     {5777, QT_TRANSLATE_NOOP3("StringTable", "Vorgabe", "5777")},
@@ -232,9 +232,9 @@ const Entry kTable[] = {
         "  read [--output 1|2]          die Einstellungen eines oder beider Ausgänge\n"
         "  write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORT]\n"
         "                               die angegebenen Werte eines Ausgangs ändern\n"
-        "  apply DATEI.ycnf             beide Ausgänge aus einer Vorlage schreiben und prüfen\n"
-        "  verify DATEI.ycnf            den Sensor mit einer Vorlage vergleichen, nichts schreiben\n"
-        "  save DATEI.ycnf              beide Ausgänge als Vorlage speichern\n"
+        "  apply DATEI.ycnf             beide Ausgänge aus einer Konfigurations-Datei schreiben und prüfen\n"
+        "  verify DATEI.ycnf            den Sensor mit einer Konfigurations-Datei vergleichen, nichts schreiben\n"
+        "  save DATEI.ycnf              beide Ausgänge als Konfigurations-Datei speichern\n"
         "  report DATEI.pdf             Einstellungsbericht des Sensors und beider Ausgänge (PDF)\n"
         "  factory --output N --yes     Werkseinstellungen eines Ausgangs\n"
         "  flash DATEI.hex              die Firmware aktualisieren\n"
@@ -259,7 +259,7 @@ const Entry kTable[] = {
         "  --quiet                      nur Fehler ausgeben\n"
         "  --help, --version\n"
         "\n"
-        "Schaltfunktionen (--mode, die Wörter der Vorlagedateien): ", "5844")},
+        "Schaltfunktionen (--mode, die Wörter der Konfigurations-Dateien): ", "5844")},
     //: The end of the help of zorm42, after the mode words.
     {5845, QT_TRANSLATE_NOOP3("StringTable",
         ".\n"

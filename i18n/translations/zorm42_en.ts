@@ -726,7 +726,7 @@ No new data have been transferred to the </translation>
         <translation>Reset delay</translation>
     </message>
     <message>
-        <source> hält die Werte des Presets; Schreiben von Schaltausgang </source>
+        <source> hält die Werte der Konfigurations-Datei; Schreiben von Schaltausgang </source>
         <comment>5765</comment>
         <extracomment>A preset written to output 1 only: 5730, &quot;1&quot;, these words, &quot;2&quot;, 5766.</extracomment>
         <translation> holds the preset&apos;s values; writing output </translation>
@@ -779,7 +779,7 @@ No new data have been transferred to the </translation>
         <translation>: values refused, nothing was written.</translation>
     </message>
     <message>
-        <source> weicht vom Preset ab.</source>
+        <source> weicht von der Konfigurations-Datei ab.</source>
         <comment>5775</comment>
         <extracomment>5730, the output&apos;s number, then these words.</extracomment>
         <translation> differs from the preset.</translation>
@@ -1067,9 +1067,9 @@ Befehle:
   read [--output 1|2]          die Einstellungen eines oder beider Ausgänge
   write --output N [--sp X] [--rp Y] [--ds MS] [--dr MS] [--mode WORT]
                                die angegebenen Werte eines Ausgangs ändern
-  apply DATEI.ycnf             beide Ausgänge aus einer Vorlage schreiben und prüfen
-  verify DATEI.ycnf            den Sensor mit einer Vorlage vergleichen, nichts schreiben
-  save DATEI.ycnf              beide Ausgänge als Vorlage speichern
+  apply DATEI.ycnf             beide Ausgänge aus einer Konfigurations-Datei schreiben und prüfen
+  verify DATEI.ycnf            den Sensor mit einer Konfigurations-Datei vergleichen, nichts schreiben
+  save DATEI.ycnf              beide Ausgänge als Konfigurations-Datei speichern
   report DATEI.pdf             Einstellungsbericht des Sensors und beider Ausgänge (PDF)
   factory --output N --yes     Werkseinstellungen eines Ausgangs
   flash DATEI.hex              die Firmware aktualisieren
@@ -1094,7 +1094,7 @@ Optionen für jeden Befehl:
   --quiet                      nur Fehler ausgeben
   --help, --version
 
-Schaltfunktionen (--mode, die Wörter der Vorlagedateien): </source>
+Schaltfunktionen (--mode, die Wörter der Konfigurations-Dateien): </source>
         <comment>5844</comment>
         <extracomment>The help of zorm42 up to the list of mode words, which follows; then 5845.</extracomment>
         <translation>Usage: zorm42 COMMAND [ARGUMENTS] [OPTIONS]
