@@ -40,22 +40,10 @@ CFTDI_MRT::~CFTDI_MRT()
         Call(&D2xxTable::Close, handle_);
 }
 
-// Every library call goes through here: a provider that left an entry empty
-// or that throws is treated like a library call that failed, so nothing
-// escapes to the protocol layers.
 template <typename Entry, typename... Args>
 FT_STATUS CFTDI_MRT::Call(const Entry D2xxTable::*entry, Args... args) const noexcept
 {
-    if (!api_)
-        return FT_OTHER_ERROR;
-    const Entry& fn = (*api_).*entry;
-    if (!fn)
-        return FT_OTHER_ERROR;
-    try {
-        return fn(args...);
-    } catch (...) {
-        return FT_OTHER_ERROR;
-    }
+    return CallEntry(api_.get(), entry, args...);
 }
 
 std::uint16_t CFTDI_MRT::OpenByDescription(const std::string& description, std::uint32_t baudRate,

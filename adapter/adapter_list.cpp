@@ -14,19 +14,6 @@ namespace {
 constexpr DWORD kMaxListedDevices = 4096;
 constexpr ULONG kFlagOpened = 1;
 
-// A provider that left an entry empty or that throws counts as a failed call.
-template <typename Fn, typename... Args>
-FT_STATUS Guarded(const Fn& fn, Args... args) noexcept
-{
-    if (!fn)
-        return FT_OTHER_ERROR;
-    try {
-        return fn(args...);
-    } catch (...) {
-        return FT_OTHER_ERROR;
-    }
-}
-
 // The fixed text fields of a record, never read past their end even when the
 // library left out the terminator.
 template <std::size_t N>
@@ -42,7 +29,7 @@ std::optional<std::vector<FT_DEVICE_LIST_INFO_NODE>> ReadDeviceList(const D2xxTa
     if (table == nullptr)
         return std::nullopt;
     DWORD count = 0;
-    if (Guarded(table->CreateDeviceInfoList, &count) != FT_OK || count > kMaxListedDevices)
+    if (CallEntry(table, &D2xxTable::CreateDeviceInfoList, &count) != FT_OK || count > kMaxListedDevices)
         return std::nullopt;
     std::vector<FT_DEVICE_LIST_INFO_NODE> list;
     if (count == 0)
@@ -53,7 +40,7 @@ std::optional<std::vector<FT_DEVICE_LIST_INFO_NODE>> ReadDeviceList(const D2xxTa
         return std::nullopt;
     }
     DWORD filled = count;
-    if (Guarded(table->GetDeviceInfoList, list.data(), &filled) != FT_OK)
+    if (CallEntry(table, &D2xxTable::GetDeviceInfoList, list.data(), &filled) != FT_OK)
         return std::nullopt;
     // The library may report a different count than it did a moment ago (a
     // device plugged in or out); only the records we allocated exist.

@@ -66,4 +66,22 @@ std::shared_ptr<D2xxTable> BindD2xxTable(std::shared_ptr<Impl> impl, std::string
     return t;
 }
 
+// Every library call goes through here: a provider that left an entry empty
+// (or no table at all) or that throws is treated like a library call that
+// failed, so nothing escapes to the layers above.
+template <typename Entry, typename... Args>
+FT_STATUS CallEntry(const D2xxTable* table, const Entry D2xxTable::*entry, Args... args) noexcept
+{
+    if (table == nullptr)
+        return FT_OTHER_ERROR;
+    const Entry& fn = table->*entry;
+    if (!fn)
+        return FT_OTHER_ERROR;
+    try {
+        return fn(args...);
+    } catch (...) {
+        return FT_OTHER_ERROR;
+    }
+}
+
 } // namespace d2xx
