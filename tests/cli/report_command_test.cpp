@@ -50,7 +50,9 @@ TEST_F(CliTest, ReportOnTheSimulatorSaysSo)
 
     const QString real = Path(QStringLiteral("real.pdf"));
     ASSERT_EQ(Run({QStringLiteral("report"), real, QStringLiteral("--lang"), QStringLiteral("de")}).code, 0);
-    EXPECT_FALSE(PdfText(real).contains(QStringLiteral("Simulierter Sensor")));
+    const QString realText = PdfText(real);
+    ASSERT_FALSE(realText.isEmpty());
+    EXPECT_FALSE(realText.contains(QStringLiteral("Simulierter Sensor")));
 }
 
 TEST_F(CliTest, ReportThatCannotBeWrittenIsADeviceSideFailure)

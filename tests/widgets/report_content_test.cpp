@@ -1,7 +1,7 @@
 // What the settings report says beyond the values: that it was made on the
 // simulated sensor (on every page), the file name the save dialog proposes,
 // and German words throughout the German report.
-#include "tests/widgets/main_form_fixture.h"
+#include "tests/widgets/report_fixture.h"
 
 #include "report/report_pages.h"
 #include "report/settings_report.h"
@@ -11,35 +11,11 @@
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
 
-// The text of each page of a PDF.
-QStringList PdfPages(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished() || p.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    while (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
-class ReportContentTest : public MainFormFixture {
-protected:
-    QString SaveReport()
-    {
-        const QString path = dir.filePath("bericht.pdf");
-        QFile::remove(path);
-        dialogs.files.push_back(path);
-        ui().Bericht1->trigger();
-        return PdfText(path);
-    }
-};
+class ReportContentTest : public ReportFixture {};
 
 TEST_F(ReportContentTest, MadeOnTheSimulatorSaysSo)
 {
@@ -54,7 +30,9 @@ TEST_F(ReportContentTest, MadeOnTheSimulatorSaysSo)
     ASSERT_FALSE(real.simulated);
     const QString path = dir.filePath("echt.pdf");
     ASSERT_TRUE(CSettingsReport::WritePdf(real, path));
-    EXPECT_FALSE(PdfText(path).contains(QStringLiteral("Simulierter Sensor")));
+    const QString realText = PdfText(path);
+    ASSERT_FALSE(realText.isEmpty());
+    EXPECT_FALSE(realText.contains(QStringLiteral("Simulierter Sensor")));
 }
 
 TEST_F(ReportContentTest, TheNoteIsOnEveryPage)

@@ -1,6 +1,6 @@
 // "Bericht speichern...": both outputs read from the sensor at that moment,
 // written as a PDF in the displayed unit; checked through the PDF's text.
-#include "tests/widgets/main_form_fixture.h"
+#include "tests/widgets/report_fixture.h"
 
 #include "about/core/program_version.h"
 #include "report/settings_report.h"
@@ -11,17 +11,7 @@
 
 namespace {
 
-class ReportTest : public MainFormFixture {
-protected:
-    QString SaveReport()
-    {
-        const QString path = dir.filePath("bericht.pdf");
-        QFile::remove(path);
-        dialogs.files.push_back(path);
-        ui().Bericht1->trigger();
-        return PdfText(path);
-    }
-};
+class ReportTest : public ReportFixture {};
 
 TEST_F(ReportTest, OnlyWithASession)
 {
