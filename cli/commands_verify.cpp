@@ -71,6 +71,8 @@ int RunVerify(CliContext& ctx)
 
     Printer& printer = ctx.printer;
     if (printer.Json()) {
+        // The messages name the differing outputs in the order of the outputs.
+        std::size_t nextMessage = 0;
         for (const OutputComparison& c : verified.outputs) {
             QJsonObject preset = OutputJson(c.output, OutputValues(ctx.session, c.preset));
             // The preset's points as the file gives them, not rounded to a count.
@@ -82,8 +84,13 @@ int RunVerify(CliContext& ctx)
             sensor.remove(QStringLiteral("output"));
             QJsonObject object = about;
             object.insert(QStringLiteral("output"), c.output.Number());
-            object.insert(QStringLiteral("result"),
-                          QString::fromStdString(ResultWord(c.Same() ? OutcomeKind::Done : OutcomeKind::Differs)));
+            const OutcomeKind kind = c.Same() ? OutcomeKind::Done : OutcomeKind::Differs;
+            object.insert(QStringLiteral("result"), QString::fromStdString(ResultWord(kind)));
+            if (kind == OutcomeKind::Differs && nextMessage < verified.messages.size()) {
+                object.insert(QStringLiteral("exit"), ExitCodeOf(kind));
+                object.insert(QStringLiteral("messages"),
+                              QJsonArray::fromStringList(Texts({verified.messages[nextMessage++]})));
+            }
             object.insert(QStringLiteral("preset"), preset);
             object.insert(QStringLiteral("sensor"), sensor);
             printer.Result(object, {});

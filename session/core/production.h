@@ -49,7 +49,8 @@ struct VerifyOutcome : Outcome {
 // Compares the connected sensor with a preset without writing anything:
 // the same checks and conversion as ApplyPreset, then the counts of every
 // output the preset covers against the block read now. Done when all are
-// equal, Differs (one message per output) when not; Refused and Failed as
+// equal, Differs (one message per differing output, in the order of
+// `outputs`) when not; Refused and Failed as
 // ApplyPreset before its first write.
 VerifyOutcome VerifyPreset(SensorSession& session, const std::string& path, const std::string& decimalSeparator);
 

@@ -229,6 +229,7 @@ TEST_F(PresetCommandsTest, OneJsonShapeForEveryCommand)
 {
     WriteText(QStringLiteral("p.ycnf"), Preset(kOutput1, "SwitchMode2=Window_NO\nSP2=9\nrP2=1\ndS2=0\ndr2=0\n"));
     WriteText(QStringLiteral("bad.ycnf"), Preset(kOutput1, "SwitchMode2=Window_NO\nSP2=12\nrP2=1\ndS2=0\ndr2=0\n"));
+    WriteText(QStringLiteral("d.ycnf"), Preset(kOutput1, "SwitchMode2=Window_NO\nSP2=8\nrP2=1\ndS2=0\ndr2=0\n"));
     const QString hex = QStringLiteral(ZORM42_SOURCE_DIR "/scripts/sample/zorm42_demo.hex");
     const QStringList lines[] = {
         {QStringLiteral("list")},
@@ -242,6 +243,7 @@ TEST_F(PresetCommandsTest, OneJsonShapeForEveryCommand)
         {QStringLiteral("apply"), Path(QStringLiteral("p.ycnf"))},
         {QStringLiteral("apply"), Path(QStringLiteral("bad.ycnf"))},
         {QStringLiteral("verify"), Path(QStringLiteral("p.ycnf"))},
+        {QStringLiteral("verify"), Path(QStringLiteral("d.ycnf"))},
         {QStringLiteral("watch"), QStringLiteral("--count"), QStringLiteral("2")},
         {QStringLiteral("flash"), hex},
         {QStringLiteral("batch"), Path(QStringLiteral("p.ycnf")), QStringLiteral("--log"), Path(QStringLiteral("l.csv")),
