@@ -66,13 +66,17 @@ void Trace(AdapterProvider& provider, CliEnvironment& env)
                 << '\n';
         env.err.flush();
     };
+    bool servingTraced = false;
     for (auto& layer : provider.layers) {
         const bool serving = layer == provider.table;
         layer = TraceD2xxTable(layer, env.clock, sink);
-        if (serving)
+        if (serving) {
             provider.table = layer;
+            servingTraced = true;
+        }
     }
-    if (provider.table && (provider.layers.empty() || provider.layers.front() != provider.table))
+    // A serving table that is none of the layers is traced once, on its own.
+    if (provider.table && !servingTraced)
         provider.table = TraceD2xxTable(provider.table, env.clock, sink);
 }
 
