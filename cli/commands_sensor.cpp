@@ -103,13 +103,9 @@ QStringList LabelledLines(const std::vector<std::pair<QString, QString>>& rows)
 
 int ConnectSensor(CliContext& ctx)
 {
-    ConnectOutcome c = ctx.session.Connect();
-    if (!c.ok()) {
-        // Why the adapter could not be opened, as a line of its own.
-        if (c.adapterTrouble)
-            c.messages.push_back(*c.adapterTrouble);
-        return Fail(ctx, c);
-    }
+    const ConnectOutcome c = ctx.session.Connect();
+    if (!c.ok())
+        return Fail(ctx, WithTroubleLine(c));
     return kExitOk;
 }
 

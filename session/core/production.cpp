@@ -25,6 +25,14 @@ int Rank(OutcomeKind k)
 
 } // namespace
 
+Outcome WithTroubleLine(const ConnectOutcome& connected)
+{
+    Outcome o = connected;
+    if (connected.adapterTrouble)
+        o.messages.push_back(*connected.adapterTrouble);
+    return o;
+}
+
 std::string ResultWord(OutcomeKind kind)
 {
     switch (kind) {
@@ -122,9 +130,7 @@ BatchSummary ProductionBatch::Run(std::optional<int> count, const BatchHooks& ho
             break;
         }
         if (connected->stage == ConnectStage::AdapterNotOpened) {
-            summary.stopped = *connected;
-            if (connected->adapterTrouble)
-                summary.stopped->messages.push_back(*connected->adapterTrouble);
+            summary.stopped = WithTroubleLine(*connected);
             break;
         }
         const Outcome outcome = connected->ok() ? ApplyPreset(session_, presetPath_, decimalSeparator_)

@@ -65,6 +65,11 @@ std::vector<std::string> OutputValues(const SensorSession& session, const Switch
 // them: OutputValues of output 1, then of output 2.
 std::vector<std::string> RowValues(const SensorSession& session);
 
+// A failed connect as a line tool reports it: the reason the adapter could
+// not be opened (ConnectOutcome::adapterTrouble) as a message line of its
+// own after the others.
+Outcome WithTroubleLine(const ConnectOutcome& connected);
+
 // The word of an outcome in a production log.
 std::string ResultWord(OutcomeKind kind);
 
