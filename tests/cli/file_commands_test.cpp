@@ -97,6 +97,18 @@ TEST_F(CliTest, FlashShowsTheLogAndItsProgress)
     EXPECT_EQ(json.Last(QStringLiteral("command"))[QStringLiteral("result")].toString(), QStringLiteral("ok"));
 
     EXPECT_EQ(Run({QStringLiteral("flash"), Path(QStringLiteral("none.hex"))}).code, 1);
+
+    // A failed update says why, not how the log ends; also when --quiet
+    // leaves the log out.
+    const CliRun missing = Run({QStringLiteral("flash"), Path(QStringLiteral("none.hex")), QStringLiteral("--json"),
+                                QStringLiteral("--lang"), QStringLiteral("de")});
+    EXPECT_EQ(missing.Last(QStringLiteral("exit"))[QStringLiteral("messages")].toArray(),
+              QJsonArray{QStringLiteral("Datei kann nicht geöffnet werden.")});
+    const CliRun quiet = Run({QStringLiteral("flash"), Path(QStringLiteral("none.hex")), QStringLiteral("--quiet"),
+                              QStringLiteral("--lang"), QStringLiteral("de")});
+    EXPECT_EQ(quiet.code, 1);
+    EXPECT_EQ(quiet.out, QString());
+    EXPECT_EQ(quiet.err, QStringLiteral("Datei kann nicht geöffnet werden.\n"));
 }
 
 // A file cut short before its end record is refused before the adapter is
