@@ -1,5 +1,7 @@
 #include "session/core/production_log.h"
 
+#include "shell/core/native_file.h"
+
 #include <cstdio>
 #include <fstream>
 
@@ -23,6 +25,15 @@ bool FlushToDisk(std::FILE* f)
     return _commit(_fileno(f)) == 0;
 #else
     return fsync(fileno(f)) == 0;
+#endif
+}
+
+std::FILE* OpenForAppending(const std::string& path)
+{
+#ifdef _WIN32
+    return ::_wfopen(PathFromUtf8(path).c_str(), L"ab");
+#else
+    return std::fopen(path.c_str(), "ab");
 #endif
 }
 
@@ -96,10 +107,12 @@ bool ProductionLog::Open(const std::string& path)
     bool empty = true;
     bool endsWithLineBreak = true;
     {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(PathFromUtf8(path), std::ios::binary);
         std::string line;
         bool header = true;
         while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
             empty = false;
             endsWithLineBreak = !in.eof();
             if (header) {
@@ -116,11 +129,11 @@ bool ProductionLog::Open(const std::string& path)
     // A row cut short by a power failure keeps its line; the next row
     // starts on a fresh one.
     if (!empty)
-        return AppendLine(endsWithLineBreak ? "" : "\n");
+        return AppendLine(endsWithLineBreak ? "" : kLineEnd);
     std::string header;
     for (const std::string& c : Columns())
         header += (header.empty() ? "" : ",") + c;
-    return AppendLine(header + "\n");
+    return AppendLine(header + kLineEnd);
 }
 
 bool ProductionLog::Append(const ProductionRow& row)
@@ -132,7 +145,7 @@ bool ProductionLog::Append(const ProductionRow& row)
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i)
         line += (i == 0 ? "" : ",") + CsvField(fields[i]);
-    if (!AppendLine(line + "\n"))
+    if (!AppendLine(line + kLineEnd))
         return false;
     if (!row.serial.empty())
         serials_.insert(row.serial);
@@ -141,7 +154,7 @@ bool ProductionLog::Append(const ProductionRow& row)
 
 bool ProductionLog::AppendLine(const std::string& line)
 {
-    std::FILE* f = std::fopen(path_.c_str(), "ab");
+    std::FILE* f = OpenForAppending(path_);
     if (f == nullptr)
         return false;
     const bool written = std::fwrite(line.data(), 1, line.size(), f) == line.size();

@@ -6,6 +6,7 @@
 #include "session/core/production_log.h"
 #include "session/core/sensor_session.h"
 #include "sim/production_line.h"
+#include "tests/line_ends.h"
 
 #include <QFile>
 
@@ -31,7 +32,7 @@ protected:
     {
         QFile f(Path(QStringLiteral("line.csv")));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList lines = QString::fromStdString(PlainLineEnds(f.readAll().toStdString())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (!lines.isEmpty())
             lines.removeFirst();  // the header
         return lines;

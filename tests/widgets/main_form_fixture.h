@@ -5,6 +5,7 @@
 #include "shell/Main.h"
 #include "sim/sim_provider.h"
 #include "sim/sim_zorm42.h"
+#include "tests/line_ends.h"
 #include "tests/widgets/qt_gtest_print.h"
 #include "tests/widgets/scripted_dialogs.h"
 
@@ -34,7 +35,8 @@ public:
     QByteArray ReadIni() const
     {
         QFile f(IniPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return f.open(QIODevice::ReadOnly) ? QByteArray::fromStdString(PlainLineEnds(f.readAll().toStdString()))
+                                           : QByteArray();
     }
 
     // Builds (and shows) the window on a sensor with this profile.

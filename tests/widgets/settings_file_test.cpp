@@ -72,7 +72,7 @@ TEST_F(SettingsFileTest, InstalledCopyUsesTheUserConfigurationFolder)
 
     QFile written(userIni);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), "[Configurator]\nPrUnit=psi\nType=PNP\n");
+    EXPECT_EQ(PlainLineEnds(written.readAll().toStdString()), "[Configurator]\nPrUnit=psi\nType=PNP\n");
     EXPECT_FALSE(QFile::exists(installed + QStringLiteral(".ini")));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "session/core/preset_file.h"
 
 #include "tests/core/remove_tree.h"
+#include "tests/line_ends.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ protected:
         std::ifstream f(p, std::ios::binary);
         std::ostringstream s;
         s << f.rdbuf();
-        return s.str();
+        return PlainLineEnds(s.str());
     }
     static OutputPair Sample()
     {
