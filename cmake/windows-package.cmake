@@ -48,7 +48,8 @@ endforeach()
 # Qt's translations come from the build machine's Qt (they are the same
 # files on every system); the DLLs find them through qt.conf.
 find_path(ZORM42_QT_TRANSLATIONS qtbase_de.qm
-  PATHS "${QT_HOST_PATH}/share/qt6/translations" /usr/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH)
+  PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" "${QT_HOST_PATH}/share/qt6/translations"
+        /usr/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH)
 foreach(lang ${ZORM42_QT_LANGUAGES})
   foreach(catalogue qtbase qt)
     if(EXISTS ${ZORM42_QT_TRANSLATIONS}/${catalogue}_${lang}.qm)
@@ -58,6 +59,9 @@ foreach(lang ${ZORM42_QT_LANGUAGES})
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf DESTINATION .)
 
+if(NOT MINGW)
+  set(ZORM42_RUNTIME_DLLS)
+endif()
 foreach(dll ${ZORM42_RUNTIME_DLLS})
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
     OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)

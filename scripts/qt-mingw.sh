@@ -3,9 +3,11 @@
 # package, the same release as the host Qt, and installs it into a cache
 # folder outside the checkout:
 #   ${ZORM42_QT_MINGW:-~/.cache/zorm42/qt6-mingw-<version>}
+# (`qt-mingw.sh --print-prefix` names that folder and does nothing else).
 # Nothing happens when that folder already holds a finished build. Only what
 # the program needs is built: Core, Gui, Widgets, Network and Test, the
-# "windows" and "offscreen" platform plugins, with Qt's bundled zlib, pcre2,
+# "windows" and "offscreen" platform plugins, the Windows style, the image
+# format and TLS plugins, with Qt's bundled zlib, pcre2,
 # freetype, harfbuzz, libpng and libjpeg. The host tools (moc, rcc, uic and the
 # translation tools) come from Debian's host Qt.
 set -euo pipefail
@@ -13,6 +15,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//')"
 prefix="${ZORM42_QT_MINGW:-$HOME/.cache/zorm42/qt6-mingw-$version}"
 stamp="$prefix/.zorm42-complete"
+if [ "${1:-}" = --print-prefix ]; then
+  echo "$prefix"
+  exit 0
+fi
 if [ -f "$stamp" ]; then
   echo "Qt $version for MinGW: $prefix"
   exit 0
@@ -79,8 +85,33 @@ cmake -S "$src" -B "$build" -G Ninja "${launcher[@]}" \
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF \
   -DFEATURE_freetype=ON -DFEATURE_harfbuzz=ON -DFEATURE_png=ON -DFEATURE_jpeg=ON \
   -DFEATURE_sql_sqlite=OFF -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF
-cmake --build "$build" -j"$(nproc)"
+
+# Everything of the default build but the plugins the program never loads
+# (the Direct2D and minimal platforms, TUIO touch input, the
+# certificate-only TLS backend): some 90 of 1250 steps. Their install steps
+# go with them.
+skip_re='^src/plugins/(platforms/direct2d|platforms/minimal|generic|tls/certonly)/all$'
+targets=()
+collect() {
+  local t
+  while read -r t; do
+    if [[ "$t" == */all ]]; then
+      if [[ "$t" =~ $skip_re ]]; then
+        : >"$build/${t%/all}/cmake_install.cmake"
+      else
+        collect "$t"
+      fi
+    else
+      targets+=("$t")
+    fi
+  done < <(ninja -C "$build" -t query "$1" \
+             | awk '/^  input:/ {f = 1; next} /^  outputs:/ {f = 0} f {sub(/^ +/, ""); sub(/^\|\|? /, ""); print}')
+}
+collect all
+start=$SECONDS
+ninja -C "$build" -j"$(nproc)" "${targets[@]}"
 cmake --install "$build"
 touch "$stamp"
 rm -rf "$build"
+echo "Qt built in $((SECONDS - start)) s"
 echo "Qt $version for MinGW: $prefix"

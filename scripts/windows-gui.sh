@@ -11,7 +11,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${WINDOWS_GUI_BUILD_DIR:-$root/build-windows-gui}"
 "$root/scripts/install-deps.sh"
-qt="$("$root/scripts/qt-mingw.sh" | tail -n1 | sed 's/^Qt [^:]*: //')"
+"$root/scripts/qt-mingw.sh"
+qt="$("$root/scripts/qt-mingw.sh" --print-prefix)"
 start=$SECONDS
 
 # Qt's toolchain file finds Qt's packages and the build machine's tools
