@@ -19,6 +19,12 @@ if [ "${1:-}" = --print-prefix ]; then
   echo "$prefix"
   exit 0
 fi
+work="${ZORM42_QT_MINGW_WORK:-$HOME/.cache/zorm42/qt6-mingw-work}"
+mkdir -p "$work"
+# One build at a time: a second run waits for the first and then finds
+# its result.
+exec 9>"$work/.lock"
+flock 9
 if [ -f "$stamp" ]; then
   echo "Qt $version for MinGW: $prefix"
   exit 0
@@ -53,8 +59,6 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${need[@]}"
 fi
 
-work="${ZORM42_QT_MINGW_WORK:-$HOME/.cache/zorm42/qt6-mingw-work}"
-mkdir -p "$work"
 src="$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n1)"
 if [ -z "$src" ]; then
   (cd "$work" && apt-get source --download-only "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)" \
