@@ -93,14 +93,16 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY "${ZORM42_TITLE}")
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${ZORM42_TITLE}")
 set(CPACK_GENERATOR "ZIP;NSIS64")
 set(CPACK_STRIP_FILES ON)
-# The zip unpacks into one folder of its own name.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# (The zip unpacks into one folder of its own name, CPack's default.)
 
 # Installer: into Program Files, a start-menu entry for the window, an
 # uninstaller (listed under Apps) that removes exactly what was installed.
 set(CPACK_PACKAGE_EXECUTABLES zorm42-configurator "${ZORM42_TITLE}")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_PACKAGE_NAME "${ZORM42_TITLE} ${PROJECT_VERSION}")
+# The start-menu folder is named after the package; the shortcut's target
+# lies in the top folder, not in bin/.
+set(CPACK_NSIS_PACKAGE_NAME "${ZORM42_TITLE}")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_DISPLAY_NAME "${ZORM42_TITLE}")
 set(CPACK_NSIS_INSTALLED_ICON_NAME zorm42-configurator.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT "${ZORM42_MAKER_URL}")
