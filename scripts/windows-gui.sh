@@ -54,7 +54,7 @@ tested=$SECONDS
 # stand-in vendor library (named as FTDI's, beside the program): it finds
 # the setup adapter, whose line only echoes, so no sensor answers.
 "$wine" "$build/zorm42.exe" --adapter simulator --lang en info | tee "$build/zorm42-info.txt"
-grep -q "ZORM42" "$build/zorm42-info.txt"
+grep -q "^serial  *[0-9]" "$build/zorm42-info.txt"
 standin="$build/standin"
 rm -rf "$standin" && mkdir -p "$standin"
 cp "$build/zorm42.exe" "$build/zorm42-configurator".{ENG,EN,DEU,DE} "$standin/"
@@ -64,8 +64,8 @@ set +e
 code=$?
 set -e
 cat "$standin/out.txt"
-if [ "$code" -ne 1 ] || grep -qi "no setup adapter\|library" "$standin/out.txt"; then
-  echo "zorm42 through the stand-in ftd2xx.dll: exit code $code, expected the sensor to stay silent" >&2
+if [ "$code" -ne 1 ] || ! grep -q "No response from the ZORM42" "$standin/out.txt"; then
+  echo "zorm42 through the stand-in ftd2xx.dll: exit code $code, expected the adapter found and the sensor silent" >&2
   exit 1
 fi
 
@@ -90,7 +90,7 @@ program="$WINEPREFIX/drive_c/Program Files/ZORM42 Configurator"
   || { echo "the installer left no program in $program" >&2; exit 1; }
 ls "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/ZORM42 Configurator/"*.lnk >/dev/null
 (unset WINEPATH QT_QPA_PLATFORM; "$wine" "$program/zorm42.exe" --adapter simulator --lang en info) \
-  | grep -q "ZORM42" || { echo "the installed zorm42 did not run" >&2; exit 1; }
+  | grep -q "^serial  *[0-9]" || { echo "the installed zorm42 did not run" >&2; exit 1; }
 (unset WINEPATH; "$wine" "$program/Uninstall.exe" /S; wineserver -w)
 if [ -e "$program" ] || grep -qi "ZORM42 Configurator" "$WINEPREFIX/system.reg"; then
   echo "the uninstaller left $program or its registry entries behind" >&2
