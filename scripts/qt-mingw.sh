@@ -66,6 +66,12 @@ if [ -z "$src" ]; then
   src="$(find "$work" -maxdepth 1 -type d -name "qt6-base-$version*" | head -n1)"
 fi
 
+# Qt 6.4.2's Windows platform plugin asks the dynamic OpenGL loader
+# whether it runs on software OpenGL also when OpenGL is left out, and
+# then does not compile; that question only arises with OpenGL.
+sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+  "$src/src/plugins/platforms/windows/qwindowswindow.cpp"
+
 # The compiler cache of the project's builds serves this build too.
 launcher=()
 if command -v ccache >/dev/null; then
