@@ -12,6 +12,12 @@
 
 namespace {
 
+#ifdef _WIN32
+const QString kWindowProgramName = QStringLiteral("zorm42-configurator.exe");
+#else
+const QString kWindowProgramName = QStringLiteral("zorm42-configurator");
+#endif
+
 // The language modules are the window program's: same files, same rule.
 void LoadLanguage(const CliOptions& o, const CliEnvironment& env)
 {
@@ -19,7 +25,7 @@ void LoadLanguage(const CliOptions& o, const CliEnvironment& env)
     modules.SetExecutablePath(!env.windowProgram.isEmpty()
                                   ? env.windowProgram
                                   : QDir(QCoreApplication::applicationDirPath())
-                                        .filePath(QStringLiteral("zorm42-configurator")));
+                                        .filePath(kWindowProgramName));
     modules.Release();
     if (o.lang.isEmpty())
         LoadStartupLanguageModule();

@@ -23,8 +23,14 @@
 class MainFormFixture : public ::testing::Test {
 public:
     // The executable the window believes it is; the settings file lies beside it.
+    // Named as on the system: Windows takes the language modules' names from
+    // the extension the executable has there.
+#ifdef _WIN32
+    QString ExecutablePath() const { return dir.filePath(QStringLiteral("zorm42-configurator.exe")); }
+#else
     QString ExecutablePath() const { return dir.filePath(QStringLiteral("zorm42-configurator")); }
-    QString IniPath() const { return ExecutablePath() + QStringLiteral(".ini"); }
+#endif
+    QString IniPath() const { return dir.filePath(QStringLiteral("zorm42-configurator.ini")); }
 
     void WriteIni(const QByteArray& content)
     {

@@ -226,7 +226,7 @@ TEST_F(SettingsFileTest, UnwritableFolderLosesOnlyUnitAndType)
     const QString exe = dir.filePath("missing/zorm42-configurator");
     form = std::make_unique<TMainForm>(MainFormContext{AdapterProvider{}, clock, dialogs, exe});
     form->show();
-    EXPECT_EQ(form->iniPath, config + QStringLiteral("/zorm42-configurator.ini"));
+    EXPECT_EQ(form->iniPath, QDir::toNativeSeparators(config + QStringLiteral("/zorm42-configurator.ini")));
     ui().cbSetUnit->setCurrentIndex(1);
     form->close();
     EXPECT_FALSE(QFile::exists(exe + ".ini"));
