@@ -34,6 +34,13 @@ std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char* argv[])
         if (std::strcmp(argv[i], "report") == 0) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef _WIN32
+            // The offscreen platform reads font files from one folder, on
+            // Windows by default one beside Qt's DLLs that nobody ships:
+            // the system's fonts serve instead.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR") && !qEnvironmentVariableIsEmpty("SystemRoot"))
+                qputenv("QT_QPA_FONTDIR", (qEnvironmentVariable("SystemRoot") + QStringLiteral("\\Fonts")).toLocal8Bit());
+#endif
             return std::make_unique<QGuiApplication>(argc, argv);
         }
     }

@@ -18,6 +18,12 @@
 
 namespace {
 
+#ifdef _WIN32
+const QString kWindowProgramName = QStringLiteral("zorm42-configurator.exe");
+#else
+const QString kWindowProgramName = QStringLiteral("zorm42-configurator");
+#endif
+
 // The language modules are the window program's: same files, same rule.
 // `lang` is "de", "en", or anything else for the user's locale.
 void LoadLanguage(const QString& lang, const CliEnvironment& env)
@@ -26,7 +32,7 @@ void LoadLanguage(const QString& lang, const CliEnvironment& env)
     modules.SetExecutablePath(!env.windowProgram.isEmpty()
                                   ? env.windowProgram
                                   : QDir(QCoreApplication::applicationDirPath())
-                                        .filePath(QStringLiteral("zorm42-configurator")));
+                                        .filePath(kWindowProgramName));
     modules.Release();
     if (lang == QStringLiteral("en") || lang == QStringLiteral("de"))
         modules.Load(lang == QStringLiteral("en") ? kLocaleEnglish : kLocaleGerman);

@@ -14,7 +14,9 @@ pkgs=(cmake g++ make pkg-config
       # packaging and its checks
       dpkg-dev file librsvg2-bin lintian desktop-file-utils appstream
       # the core built for Windows and its tests run under Wine
-      g++-mingw-w64-x86-64-posix wine wine64)
+      g++-mingw-w64-x86-64-posix wine wine64
+      # the whole program for Windows: Qt built from Debian's source, the installer
+      ninja-build dpkg-dev unzip nsis)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

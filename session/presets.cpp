@@ -11,10 +11,11 @@
 
 namespace {
 
-// File names as the file system wants them (the local 8-bit encoding).
+// File names as the core takes them: UTF-8 on every system
+// (shell/core/native_file.h).
 std::string NativePath(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 } // namespace

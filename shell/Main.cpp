@@ -13,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QShowEvent>
@@ -27,9 +26,10 @@ QString FromStd(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// The core takes file names in UTF-8 on every system (shell/core/native_file.h).
 std::string ToLocalPath(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 } // namespace

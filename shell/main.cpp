@@ -9,7 +9,6 @@
 #include "shell/single_instance.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 
 #include <exception>
@@ -36,7 +35,7 @@ int main(int argc, char* argv[])
         // reads its texts; the built-in German texts when there is none.
         LoadStartupLanguageModule();
         const QString executable = QCoreApplication::applicationFilePath();
-        const std::string iniPath = SettingsPathForExecutable(QFile::encodeName(executable).toStdString());
+        const std::string iniPath = SettingsPathForExecutable(executable.toStdString());
         const AdapterChoice choice = SelectsSimulator(LoadProgramSettings(iniPath).adapter)
                                          ? AdapterChoice::Simulator
                                          : AdapterChoice::Hardware;

@@ -7,7 +7,9 @@
 #include <QLockFile>
 #include <QThread>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -16,7 +18,8 @@ namespace {
 QString UserTag()
 {
 #ifdef _WIN32
-    return qEnvironmentVariable("USERNAME");
+    // The domain as well: a local account and a domain account may share a name.
+    return qEnvironmentVariable("USERDOMAIN") + QLatin1Char('-') + qEnvironmentVariable("USERNAME");
 #else
     return QString::number(::getuid());
 #endif
@@ -42,6 +45,10 @@ SingleInstanceGuard::~SingleInstanceGuard()
         server_->close();
     if (lock_)
         lock_->unlock();
+#ifdef _WIN32
+    if (mutex_)
+        ::CloseHandle(mutex_);
+#endif
 }
 
 QString SingleInstanceGuard::SocketName(const QString& title)
@@ -54,6 +61,32 @@ QString SingleInstanceGuard::LockFilePath(const QString& title)
     return QDir(QDir::tempPath()).filePath(FileSafe(title) + QStringLiteral("-") + UserTag() + QStringLiteral(".lock"));
 }
 
+#ifdef _WIN32
+QString SingleInstanceGuard::MutexName(const QString& title)
+{
+    return QStringLiteral("Global\\") + title + QLatin1Char('-') + UserTag();
+}
+
+// A named mutex, which the system drops with the last handle, so a crashed
+// instance never blocks the next start. In the Global namespace, so one
+// user's sessions (a console and a remote desktop, each with its own
+// temporary folder) share it; the user in the name keeps other users apart.
+SingleInstanceGuard::State SingleInstanceGuard::Acquire()
+{
+    const std::wstring name = MutexName(title_).toStdWString();
+    mutex_ = ::CreateMutexW(nullptr, FALSE, name.c_str());
+    if (mutex_ == nullptr)
+        return State::Unguarded;
+    if (::GetLastError() == ERROR_ALREADY_EXISTS) {
+        ::CloseHandle(mutex_);
+        mutex_ = nullptr;
+        AskRunningInstance(SocketName(title_));
+        return State::Running;
+    }
+    Listen();
+    return State::First;
+}
+#else
 SingleInstanceGuard::State SingleInstanceGuard::Acquire()
 {
     lock_ = std::make_unique<QLockFile>(LockFilePath(title_));
@@ -73,6 +106,7 @@ SingleInstanceGuard::State SingleInstanceGuard::Acquire()
     lock_.reset();
     return State::Unguarded;
 }
+#endif
 
 void SingleInstanceGuard::OnActivationRequest(std::function<void()> handler)
 {

@@ -3,7 +3,9 @@
 // file and listens on a local socket; a later start finds the lock taken,
 // asks the running instance through the socket to bring its window to the
 // front, and ends. Both names are per user (two users may each run one) and
-// live in the temporary folder (TMPDIR), never beside the executable.
+// live in the temporary folder (TMPDIR), never beside the executable. On
+// Windows the lock is a named mutex for all sessions of the user and the
+// socket a named pipe.
 #include <QString>
 
 #include <functional>
@@ -33,6 +35,9 @@ public:
     // The per-user names (for tests that talk to a running instance).
     static QString SocketName(const QString& title);
     static QString LockFilePath(const QString& title);
+#ifdef _WIN32
+    static QString MutexName(const QString& title);
+#endif
 
 private:
     void Listen();
@@ -40,6 +45,7 @@ private:
 
     QString title_;
     std::unique_ptr<QLockFile> lock_;
+    void* mutex_ = nullptr;  // Windows: the named mutex's handle
     std::unique_ptr<QLocalServer> server_;
     std::function<void()> onActivate_;
 };

@@ -3,6 +3,7 @@
 #include "session/core/parse_number.h"
 #include "session/core/pressure.h"
 #include "shell/core/ini_store.h"
+#include "shell/core/native_file.h"
 #include "shell/core/program_settings.h"
 
 #include <charconv>
@@ -144,7 +145,7 @@ std::string DelayText(std::uint16_t v)
 bool FileExists(const std::string& path)
 {
     std::error_code ec;
-    return std::filesystem::exists(path, ec);
+    return std::filesystem::exists(PathFromUtf8(path), ec);
 }
 
 // Starts from the file's present contents so its other sections and keys
@@ -157,9 +158,9 @@ bool LoadForUpdate(const std::string& path, IniStore& ini)
     if (ini.Load(path) || !FileExists(path))
         return true;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
+    if (!std::filesystem::is_regular_file(PathFromUtf8(path), ec))
         return false;
-    std::ifstream probe(path, std::ios::binary);
+    std::ifstream probe(PathFromUtf8(path), std::ios::binary);
     return probe.is_open();
 }
 

@@ -1,5 +1,7 @@
 #include "session/core/production_log.h"
 
+#include "shell/core/native_file.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,15 @@ bool FlushToDisk(std::FILE* f)
     return _commit(_fileno(f)) == 0;
 #else
     return fsync(fileno(f)) == 0;
+#endif
+}
+
+std::FILE* OpenForAppending(const std::string& path)
+{
+#ifdef _WIN32
+    return ::_wfopen(PathFromUtf8(path).c_str(), L"ab");
+#else
+    return std::fopen(path.c_str(), "ab");
 #endif
 }
 
@@ -100,10 +111,12 @@ bool ProductionLog::Open(const std::string& path)
     bool empty = true;
     bool endsWithLineBreak = true;
     {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(PathFromUtf8(path), std::ios::binary);
         std::string line;
         bool header = true;
         while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
             empty = false;
             endsWithLineBreak = !in.eof();
             if (header) {
@@ -120,11 +133,11 @@ bool ProductionLog::Open(const std::string& path)
     // A row cut short by a power failure keeps its line; the next row
     // starts on a fresh one.
     if (!empty)
-        return AppendLine(endsWithLineBreak ? "" : "\n");
+        return AppendLine(endsWithLineBreak ? "" : kLineEnd);
     std::string header;
     for (const std::string& c : Columns())
         header += (header.empty() ? "" : ",") + c;
-    return AppendLine(header + "\n");
+    return AppendLine(header + kLineEnd);
 }
 
 bool ProductionLog::Append(const ProductionRow& row)
@@ -136,7 +149,7 @@ bool ProductionLog::Append(const ProductionRow& row)
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i)
         line += (i == 0 ? "" : ",") + CsvField(fields[i]);
-    if (!AppendLine(line + "\n"))
+    if (!AppendLine(line + kLineEnd))
         return false;
     if (!row.serial.empty())
         serials_.insert(row.serial);
@@ -148,13 +161,14 @@ bool ProductionLog::AppendLine(const std::string& line)
     // A row reaches the file whole or not at all: on a short write (a full
     // disk) the file is cut back to where it ended before.
     std::error_code ec;
-    const std::uintmax_t size = std::filesystem::exists(path_, ec) ? std::filesystem::file_size(path_, ec) : 0;
+    const std::filesystem::path file = PathFromUtf8(path_);
+    const std::uintmax_t size = std::filesystem::exists(file, ec) ? std::filesystem::file_size(file, ec) : 0;
     if (ec) {
         error_ = ec.message();
         return false;
     }
     errno = 0;
-    std::FILE* f = std::fopen(path_.c_str(), "ab");
+    std::FILE* f = OpenForAppending(path_);
     if (f == nullptr) {
         error_ = std::strerror(errno);
         return false;
@@ -170,6 +184,6 @@ bool ProductionLog::AppendLine(const std::string& line)
     if (written && synced && closed)
         return true;
     error_ = std::strerror(error != 0 ? error : EIO);
-    std::filesystem::resize_file(path_, size, ec);
+    std::filesystem::resize_file(file, size, ec);
     return false;
 }

@@ -8,6 +8,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include "shell/core/native_file.h"
 #include "shell/core/small_file.h"
 
 #include <string>
@@ -163,8 +164,8 @@ bool IniStore::SaveAtomic(const std::string& path) const
     std::string text;
     if (impl_->ini.Save(text, false) < 0)
         return false;
-    // SimpleIni ends lines with CR LF on Windows; the file is the same on
-    // every system (Windows editors read LF lines too).
+    // SimpleIni ends lines with CR LF on Windows and LF elsewhere: made LF
+    // first, then the system's own.
     for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
         text.erase(at, 1);
     // SimpleIni puts two blank lines between sections; one reads better.
@@ -172,5 +173,5 @@ bool IniStore::SaveAtomic(const std::string& path) const
     for (auto at = text.find("\n\n\n"); at != std::string::npos; at = text.find("\n\n\n", at))
         text.erase(at, 1);
 
-    return ReplaceFileAtomically(path, text);
+    return ReplaceFileAtomically(path, WithSystemLineEnds(text));
 }

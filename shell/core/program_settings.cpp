@@ -1,6 +1,7 @@
 #include "shell/core/program_settings.h"
 
 #include "shell/core/ini_store.h"
+#include "shell/core/native_file.h"
 #include "shell/core/small_file.h"
 
 #include <cstdlib>
@@ -21,13 +22,31 @@ std::string IniPathForExecutable(const std::string& executablePath)
     return executablePath + ".ini";
 }
 
+namespace {
+
+// An environment variable in UTF-8, like every path of the program. The
+// narrow getenv of Windows gives the ANSI code page, which garbles a user
+// folder named in another script.
+std::string Variable(const char* name)
+{
+#ifdef _WIN32
+    const std::wstring wideName = std::filesystem::path(name).wstring();
+    const wchar_t* value = ::_wgetenv(wideName.c_str());
+    return value ? Utf8FromPath(std::filesystem::path(value)) : std::string();
+#else
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+#endif
+}
+
+} // namespace
+
 SettingsEnvironment SystemSettingsEnvironment()
 {
     return SettingsEnvironment{
         FolderIsWritable,
         [](const char* name) {
-            const char* value = std::getenv(name);
-            std::string text(value ? value : "");
+            std::string text = Variable(name);
 #ifndef _WIN32
             // Without HOME (a service, a bare su) the account's home folder.
             if (text.empty() && std::string(name) == "HOME")
@@ -38,7 +57,7 @@ SettingsEnvironment SystemSettingsEnvironment()
         },
         [](const std::string& folder) {
             std::error_code ec;
-            std::filesystem::create_directories(folder, ec);
+            std::filesystem::create_directories(PathFromUtf8(folder), ec);
         },
     };
 }
@@ -133,7 +152,7 @@ bool StoreProgramSettings(const std::string& iniPath,
     std::error_code ec;
     // Anything that exists but is not a settings file we could read stays
     // untouched.
-    if (!ini.Load(iniPath) && std::filesystem::exists(iniPath, ec))
+    if (!ini.Load(iniPath) && std::filesystem::exists(PathFromUtf8(iniPath), ec))
         return false;
     for (const auto& [key, value] : values)
         ini.Set(kSettingsSection, key, value);

@@ -1,6 +1,8 @@
 #ifdef _WIN32
 #include "shell/core/small_file.h"
 
+#include "shell/core/native_file.h"
+
 #include <atomic>
 
 #include <windows.h>
@@ -50,12 +52,18 @@ std::string TempNameBeside(const std::string& target)
            + std::to_string(::GetCurrentProcessId()) + "_" + std::to_string(counter.fetch_add(1));
 }
 
+// The program's UTF-8 path as the wide functions want it.
+std::wstring Wide(const std::string& path)
+{
+    return PathFromUtf8(path).wstring();
+}
+
 } // namespace
 
 bool ReadSmallFile(const std::string& path, std::string& out)
 {
     out.clear();
-    Handle file(::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    Handle file(::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};
     if (!file.valid() || ::GetFileType(file.get()) != FILE_TYPE_DISK || !::GetFileSizeEx(file.get(), &size)
@@ -88,7 +96,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text, std
     if (reason)
         *reason = "Windows error " + std::to_string(::GetLastError());
     // A file marked read-only, or a folder of that name, stays untouched.
-    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES
         && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
         return false;
@@ -97,7 +105,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text, std
     HANDLE created = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 16 && created == INVALID_HANDLE_VALUE; ++attempt) {
         tmp = TempNameBeside(path);
-        created = ::CreateFileA(tmp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        created = ::CreateFileW(Wide(tmp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
             return false;
     }
@@ -106,11 +114,11 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text, std
         return false;
     bool ok = WriteAll(file.get(), text) && ::FlushFileBuffers(file.get());
     ok = file.Close() && ok;
-    ok = ok && ::MoveFileExA(tmp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    ok = ok && ::MoveFileExW(Wide(tmp).c_str(), Wide(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!ok) {
         if (reason)
             *reason = "Windows error " + std::to_string(::GetLastError());
-        ::DeleteFileA(tmp.c_str());
+        ::DeleteFileW(Wide(tmp).c_str());
     }
     return ok;
 }
@@ -120,14 +128,14 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text, std
 // that vanishes when closed.
 bool FolderIsWritable(const std::string& folder)
 {
-    const DWORD attributes = ::GetFileAttributesA(folder.c_str());
+    const DWORD attributes = ::GetFileAttributesW(Wide(folder).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
         return false;
     std::string probe = folder;
     if (!probe.empty() && probe.back() != '\\' && probe.back() != '/')
         probe += '\\';
     probe += "zorm42-write-probe.tmp" + std::to_string(::GetCurrentProcessId());
-    Handle file(::CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    Handle file(::CreateFileW(Wide(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
     return file.valid();
 }

@@ -8,6 +8,7 @@
 #include "session/core/sensor_session.h"
 #include "sim/production_line.h"
 #include "tests/core/file_size_limit.h"
+#include "tests/line_ends.h"
 
 #include <cerrno>
 #include <cstring>
@@ -36,7 +37,7 @@ protected:
     {
         QFile f(Path(QStringLiteral("line.csv")));
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList lines = QString::fromStdString(PlainLineEnds(f.readAll().toStdString())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (!lines.isEmpty())
             lines.removeFirst();  // the header
         return lines;

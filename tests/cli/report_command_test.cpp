@@ -22,6 +22,7 @@ TEST_F(CliTest, ReportOfTheSensorInTheUnitAskedFor)
     ASSERT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_EQ(run.Last(QStringLiteral("command")).value(QStringLiteral("file")).toString(), pdf);
 
+    ZORM42_SKIP_WITHOUT_PDFTOTEXT(pdf);
     const QString text = PdfText(pdf);
     for (const char* expected :
          {"ZORM42 Einstellungsbericht", "Sensortyp RM32", "Seriennummer 12.345678.9ABC", "Firmwareversion v1.04r0",

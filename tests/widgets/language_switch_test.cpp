@@ -57,7 +57,7 @@ protected:
     // Places a built module beside the test's executable under an extension.
     void Install(const char* built, const char* asExtension)
     {
-        const QString target = ExecutablePath() + QLatin1Char('.') + QLatin1String(asExtension);
+        const QString target = dir.filePath(QStringLiteral("zorm42-configurator.") + QLatin1String(asExtension));
         QFile::remove(target);
         ASSERT_TRUE(QFile::copy(BuiltModule(built), target));
     }

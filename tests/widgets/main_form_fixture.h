@@ -5,6 +5,7 @@
 #include "shell/Main.h"
 #include "sim/sim_provider.h"
 #include "sim/sim_zorm42.h"
+#include "tests/line_ends.h"
 #include "tests/widgets/qt_gtest_print.h"
 #include "tests/widgets/scripted_dialogs.h"
 
@@ -22,8 +23,14 @@
 class MainFormFixture : public ::testing::Test {
 public:
     // The executable the window believes it is; the settings file lies beside it.
+    // Named as on the system: Windows takes the language modules' names from
+    // the extension the executable has there.
+#ifdef _WIN32
+    QString ExecutablePath() const { return dir.filePath(QStringLiteral("zorm42-configurator.exe")); }
+#else
     QString ExecutablePath() const { return dir.filePath(QStringLiteral("zorm42-configurator")); }
-    QString IniPath() const { return ExecutablePath() + QStringLiteral(".ini"); }
+#endif
+    QString IniPath() const { return dir.filePath(QStringLiteral("zorm42-configurator.ini")); }
 
     void WriteIni(const QByteArray& content)
     {
@@ -34,7 +41,8 @@ public:
     QByteArray ReadIni() const
     {
         QFile f(IniPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return f.open(QIODevice::ReadOnly) ? QByteArray::fromStdString(PlainLineEnds(f.readAll().toStdString()))
+                                           : QByteArray();
     }
 
     // Builds (and shows) the window on a sensor with this profile.

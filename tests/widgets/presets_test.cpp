@@ -25,7 +25,8 @@ protected:
     static QByteArray Read(const QString& path)
     {
         QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return f.open(QIODevice::ReadOnly) ? QByteArray::fromStdString(PlainLineEnds(f.readAll().toStdString()))
+                                           : QByteArray();
     }
     static void Write(const QString& path, const QByteArray& content)
     {

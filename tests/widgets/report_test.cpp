@@ -33,6 +33,7 @@ TEST_F(ReportTest, IdentityAndBothOutputsAsTheSensorHoldsThemNow)
     sensor->ClearWriteLog();
 
     const QString text = SaveReport();
+    ZORM42_SKIP_WITHOUT_PDFTOTEXT(dir.filePath("bericht.pdf"));
     ASSERT_FALSE(text.isEmpty()) << "pdftotext could not read the report";
     EXPECT_FALSE(sensor->WriteLog().empty()) << "the report reads the sensor";
     for (const QString& expected :
@@ -58,6 +59,7 @@ TEST_F(ReportTest, InTheDisplayedUnitAndWithOneOutput)
     Connect();
 
     const QString text = SaveReport();
+    ZORM42_SKIP_WITHOUT_PDFTOTEXT(dir.filePath("bericht.pdf"));
     EXPECT_TRUE(text.contains("Sensortyp RM31")) << text.toStdString();
     EXPECT_TRUE(text.contains("Druckbereich 0.0 ... 145.0 psi")) << text.toStdString();
     EXPECT_TRUE(text.contains("Schaltpunkt 72.5 psi")) << text.toStdString();

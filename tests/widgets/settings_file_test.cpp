@@ -8,19 +8,26 @@
 namespace {
 
 // Points XDG_CONFIG_HOME somewhere for one test and puts it back after.
+// The user's configuration folder: XDG_CONFIG_HOME, on Windows APPDATA
+// (with the system's separators, as Windows sets it).
 class ScopedConfigHome {
 public:
+#ifdef _WIN32
+    static constexpr const char* kVariable = "APPDATA";
+#else
+    static constexpr const char* kVariable = "XDG_CONFIG_HOME";
+#endif
     explicit ScopedConfigHome(const QString& folder)
-        : had_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), saved_(qgetenv("XDG_CONFIG_HOME"))
+        : had_(qEnvironmentVariableIsSet(kVariable)), saved_(qgetenv(kVariable))
     {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
+        qputenv(kVariable, QFile::encodeName(QDir::toNativeSeparators(folder)));
     }
     ~ScopedConfigHome()
     {
         if (had_)
-            qputenv("XDG_CONFIG_HOME", saved_);
+            qputenv(kVariable, saved_);
         else
-            qunsetenv("XDG_CONFIG_HOME");
+            qunsetenv(kVariable);
     }
 
 private:
@@ -64,7 +71,7 @@ TEST_F(SettingsFileTest, InstalledCopyUsesTheUserConfigurationFolder)
     provider.table = sim::MakeSimulatedTable(std::make_shared<sim::SimZorm42>(clock));
     form = std::make_unique<TMainForm>(MainFormContext{provider, clock, dialogs, installed});
     form->show();
-    EXPECT_EQ(form->iniPath, userIni);
+    EXPECT_EQ(form->iniPath, QDir::toNativeSeparators(userIni));
     ui().cbSetUnit->setCurrentText(QStringLiteral("psi"));
     form->cbSetUnitChange();
     form->close();
@@ -72,7 +79,7 @@ TEST_F(SettingsFileTest, InstalledCopyUsesTheUserConfigurationFolder)
 
     QFile written(userIni);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), "[Configurator]\nPrUnit=psi\nType=PNP\n");
+    EXPECT_EQ(PlainLineEnds(written.readAll().toStdString()), "[Configurator]\nPrUnit=psi\nType=PNP\n");
     EXPECT_FALSE(QFile::exists(installed + QStringLiteral(".ini")));
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
@@ -219,7 +226,7 @@ TEST_F(SettingsFileTest, UnwritableFolderLosesOnlyUnitAndType)
     const QString exe = dir.filePath("missing/zorm42-configurator");
     form = std::make_unique<TMainForm>(MainFormContext{AdapterProvider{}, clock, dialogs, exe});
     form->show();
-    EXPECT_EQ(form->iniPath, config + QStringLiteral("/zorm42-configurator.ini"));
+    EXPECT_EQ(form->iniPath, QDir::toNativeSeparators(config + QStringLiteral("/zorm42-configurator.ini")));
     ui().cbSetUnit->setCurrentIndex(1);
     form->close();
     EXPECT_FALSE(QFile::exists(exe + ".ini"));

@@ -24,6 +24,8 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         env = QProcessEnvironment::systemEnvironment();
         env.insert("TMPDIR", tmp.path());
+        env.insert("TEMP", tmp.path());
+        env.insert("TMP", tmp.path());
         env.insert("QT_QPA_PLATFORM", "offscreen");
     }
     void TearDown() override
@@ -50,7 +52,12 @@ protected:
     // True once the instance listens for activation requests (at most 5 s).
     bool Listening(QProcess& p)
     {
+#ifdef _WIN32
+        // A pipe name, the same for every temporary folder.
+        const QString socket = SingleInstanceGuard::SocketName(kTitle);
+#else
         const QString socket = tmp.filePath(SingleInstanceGuard::SocketName(kTitle));
+#endif
         const QDeadlineTimer deadline(5000);
         while (!deadline.hasExpired() && p.state() == QProcess::Running) {
             QLocalSocket probe;
@@ -85,7 +92,10 @@ TEST_F(SingleInstanceTest, LockOfAKilledInstanceDoesNotBlock)
     ASSERT_TRUE(Listening(crashed));
     crashed.kill();  // SIGKILL: lock file and socket file stay behind
     ASSERT_TRUE(crashed.waitForFinished(3000));
+#ifndef _WIN32
+    // (On Windows the guard is a named mutex, which leaves nothing behind.)
     ASSERT_TRUE(QFile::exists(tmp.filePath(QFileInfo(SingleInstanceGuard::LockFilePath(kTitle)).fileName())));
+#endif
 
     QProcess& next = Start();
     EXPECT_TRUE(Listening(next)) << "the next start runs and takes the guard over";

@@ -3,6 +3,7 @@
 #include "shell/core/ini_store.h"
 
 #include "tests/core/remove_tree.h"
+#include "tests/line_ends.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ protected:
         std::ifstream f(p, std::ios::binary);
         std::ostringstream s;
         s << f.rdbuf();
-        return s.str();
+        return PlainLineEnds(s.str());
     }
     // Only the target file may remain: no temporary file left beside it.
     std::size_t FilesInDir() const

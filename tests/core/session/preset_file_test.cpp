@@ -1,8 +1,10 @@
 // Preset files: the written form, round trips in both units and separators,
 // lenient single values, refused files, and saves that never damage a file.
 #include "session/core/preset_file.h"
+#include "shell/core/native_file.h"
 
 #include "tests/core/remove_tree.h"
+#include "tests/line_ends.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +32,7 @@ protected:
     void TearDown() override { RemoveTree(dir); }
     static void Write(const std::string& p, const std::string& text)
     {
-        std::ofstream f(p, std::ios::binary);
+        std::ofstream f(PathFromUtf8(p), std::ios::binary);
         f << text;
     }
     static std::string Read(const std::string& p)
@@ -38,7 +40,7 @@ protected:
         std::ifstream f(p, std::ios::binary);
         std::ostringstream s;
         s << f.rdbuf();
-        return s.str();
+        return PlainLineEnds(s.str());
     }
     static OutputPair Sample()
     {
@@ -244,8 +246,8 @@ TEST_F(PresetFileTest, RefusedFilesChangeNothing)
 TEST_F(PresetFileTest, OddButReadableFilesLoad)
 {
     // Names in any case, duplicate keys (the last wins), lines without "=",
-    // a non-ASCII path.
-    const std::string odd = (dir / "Schaltpunkte_\xC3\xA4\xC3\xB6.ycnf").string();
+    // a non-ASCII path (in UTF-8, as the program names files).
+    const std::string odd = Utf8FromPath(dir / PathFromUtf8("Schaltpunkte_\xC3\xA4\xC3\xB6.ycnf"));
     Write(odd, "garbage line\n[CONFIGURATION]\npressureunit=psi\nsp1=1\nSP1=2\nno equals\n");
     OutputPair loaded;
     ASSERT_TRUE(LoadPreset(odd, ".", PressureUnit::Psi, loaded));

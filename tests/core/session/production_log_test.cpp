@@ -1,6 +1,7 @@
 // The production record: CSV rows appended and forced to disk, serials
 // remembered across runs, a cut-off row not spoiling the next one.
 #include "session/core/production_log.h"
+#include "tests/line_ends.h"
 
 #include "tests/core/file_size_limit.h"
 
@@ -20,7 +21,7 @@ std::string ReadAll(const fs::path& p)
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
-    return s.str();
+    return PlainLineEnds(s.str());
 }
 
 struct LogFile : ::testing::Test {

@@ -1,6 +1,7 @@
 // The program settings file as plain logic: key rules and what saving keeps.
 #include "shell/core/file_filter.h"
 #include "shell/core/program_settings.h"
+#include "tests/line_ends.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
         std::ifstream in(path, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
-        return ss.str();
+        return PlainLineEnds(ss.str());
     }
 
     std::filesystem::path folder;
