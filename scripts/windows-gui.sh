@@ -43,8 +43,9 @@ done
 "$wine" cmd /c ver >/dev/null 2>&1 || true  # creates the prefix once
 
 # The offscreen platform reads its fonts from one folder; Wine brings no
-# Windows fonts, so the build machine's DejaVu serves.
-export QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR="$(win /usr/share/fonts/truetype/dejavu)"
+# Windows fonts, so the build machine's DejaVu serves. Wine keeps variables
+# named QT_... from Windows programs and hands WINEQT_... on as QT_....
+export WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(win /usr/share/fonts/truetype/dejavu)"
 (cd "$build/tests" && "$wine" ./core_tests.exe --gtest_brief=1 "$@")
 (cd "$build/tests" && "$wine" ./widget_tests.exe --gtest_brief=1 "$@")
 (cd "$build/tests" && "$wine" ./cli_tests.exe --gtest_brief=1 "$@")
@@ -89,7 +90,7 @@ program="$WINEPREFIX/drive_c/Program Files/ZORM42 Configurator"
 [ -f "$program/zorm42-configurator.exe" ] && [ -f "$program/Uninstall.exe" ] \
   || { echo "the installer left no program in $program" >&2; exit 1; }
 ls "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/ZORM42 Configurator/"*.lnk >/dev/null
-(unset WINEPATH QT_QPA_PLATFORM; "$wine" "$program/zorm42.exe" --adapter simulator --lang en info) \
+(unset WINEPATH WINEQT_QPA_PLATFORM WINEQT_QPA_FONTDIR; "$wine" "$program/zorm42.exe" --adapter simulator --lang en info) \
   | grep -q "^serial  *[0-9]" || { echo "the installed zorm42 did not run" >&2; exit 1; }
 (unset WINEPATH; "$wine" "$program/Uninstall.exe" /S; wineserver -w)
 if [ -e "$program" ] || grep -qi "ZORM42 Configurator" "$WINEPREFIX/system.reg"; then
