@@ -43,9 +43,15 @@ done
 "$wine" cmd /c ver >/dev/null 2>&1 || true  # creates the prefix once
 
 # The offscreen platform reads its fonts from one folder; Wine brings no
-# Windows fonts, so the build machine's DejaVu serves. Wine keeps variables
-# named QT_... from Windows programs and hands WINEQT_... on as QT_....
-export WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(win /usr/share/fonts/truetype/dejavu)"
+# Windows fonts, so the build machine's DejaVu serves. Without fontconfig
+# the default font falls to the first family found, so the folder holds the
+# families Linux picks (DejaVu Sans, Sans Mono, Serif) and not DejaVu Math.
+# Wine keeps variables named QT_... from Windows programs and hands
+# WINEQT_... on as QT_....
+fonts="$build/fonts"
+rm -rf "$fonts" && mkdir -p "$fonts"
+cp /usr/share/fonts/truetype/dejavu/DejaVuS*.ttf "$fonts/"
+export WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="$(win "$fonts")"
 (cd "$build/tests" && "$wine" ./core_tests.exe --gtest_brief=1 "$@")
 (cd "$build/tests" && "$wine" ./widget_tests.exe --gtest_brief=1 "$@")
 (cd "$build/tests" && "$wine" ./cli_tests.exe --gtest_brief=1 "$@")

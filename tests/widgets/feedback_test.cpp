@@ -53,7 +53,7 @@ protected:
 
     void English()
     {
-        const QString target = ExecutablePath() + QStringLiteral(".ENG");
+        const QString target = ModulePath("ENG");
         QFile::remove(target);
         ASSERT_TRUE(QFile::copy(BuiltModule("ENG"), target));
         CLanguageModules::Instance().SetExecutablePath(ExecutablePath());

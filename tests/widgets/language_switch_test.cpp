@@ -159,7 +159,7 @@ TEST_F(LanguageSwitchTest, MissingModuleChangesNothingButTheRunTimeState)
 
     // Without any module the window stays German.
     CLanguageModules::Instance().Release();
-    QFile::remove(ExecutablePath() + ".ENG");
+    ASSERT_TRUE(QFile::remove(ModulePath("ENG")));
     BuildWithAbout();
     form->Deutsch1Click();
     EXPECT_EQ(Captions(), kGermanCaptions);
@@ -391,7 +391,7 @@ TEST_F(LanguageSwitchTest, DamagedModuleIsTreatedAsMissing)
     const qsizetype length = FirstMessageLengthOffset(module);
     ASSERT_GT(length, 0);
     module[length] = static_cast<char>(0xFF);
-    QFile damaged(ExecutablePath() + QStringLiteral(".ENG"));
+    QFile damaged(ModulePath("ENG"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
     damaged.write(module);
     damaged.close();
@@ -427,7 +427,7 @@ TEST_F(LanguageSwitchTest, ModuleWhoseBadBlocksQtUsesIsTreatedAsMissing)
     const QByteArray crafted = english.left(16) + bad + rest + QByteArray(5, '\0') + hashes;
     ASSERT_FALSE(Sound(crafted, crafted.size()));
 
-    QFile file(ExecutablePath() + QStringLiteral(".ENG"));
+    QFile file(ModulePath("ENG"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(crafted);
     file.close();

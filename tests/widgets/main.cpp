@@ -1,5 +1,7 @@
 // The widget tests run in one QApplication on the offscreen platform, also
-// when the binary is started without it (as test discovery does).
+// when the binary is started without it (as test discovery does). On
+// Windows they draw with Fusion as on Linux, so that sizes compare alike;
+// the program itself keeps the native style.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+#ifdef _WIN32
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -30,6 +30,11 @@ public:
 #else
     QString ExecutablePath() const { return dir.filePath(QStringLiteral("zorm42-configurator")); }
 #endif
+    // A language module beside that executable ("ENG", "DE", ...).
+    QString ModulePath(const char* extension) const
+    {
+        return dir.filePath(QStringLiteral("zorm42-configurator.") + QLatin1String(extension));
+    }
     QString IniPath() const { return dir.filePath(QStringLiteral("zorm42-configurator.ini")); }
 
     void WriteIni(const QByteArray& content)

@@ -22,6 +22,7 @@ TEST_F(ReportContentTest, MadeOnTheSimulatorSaysSo)
     Build();
     Connect();
     const QString text = SaveReport();
+    ZORM42_SKIP_WITHOUT_PDFTOTEXT(dir.filePath("bericht.pdf"))
     ASSERT_FALSE(text.isEmpty());
     EXPECT_EQ(text.count(QStringLiteral("Simulierter Sensor – kein echtes Gerät")), 1) << text.toStdString();
 
@@ -47,6 +48,7 @@ TEST_F(ReportContentTest, TheNoteIsOnEveryPage)
         writer.setResolution(300);
         ASSERT_TRUE(PaintReportPages(writer, html, CSettingsReport::SimulatedNote()));
     }
+    ZORM42_SKIP_WITHOUT_PDFTOTEXT(path)
     const QStringList pages = PdfPages(path);
     ASSERT_GE(pages.size(), 3);
     for (int i = 0; i < pages.size(); ++i)
@@ -95,6 +97,7 @@ TEST_F(ReportContentTest, GermanReportSpeaksGerman)
     Build();
     Connect();
     const QString text = SaveReport();
+    ZORM42_SKIP_WITHOUT_PDFTOTEXT(dir.filePath("bericht.pdf"))
     EXPECT_TRUE(text.contains(QStringLiteral("Fensterfunktion, Schließer Fenster oben 8.0 bar Fenster unten 2.0 bar")))
         << text.toStdString();
     for (const char* english : {"High", "Low", "Window", "Switch", "Report"})
