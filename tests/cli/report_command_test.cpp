@@ -39,18 +39,18 @@ TEST_F(CliTest, ReportOnTheSimulatorSaysSo)
                    QStringLiteral("--lang"), QStringLiteral("de")})
                   .code,
               0);
-    EXPECT_TRUE(PdfText(simulated).contains(QStringLiteral("Simulierter Sensor – kein echtes Gerät")));
-
     const QString english = Path(QStringLiteral("sim_en.pdf"));
     ASSERT_EQ(Run({QStringLiteral("report"), english, QStringLiteral("--adapter"), QStringLiteral("simulator"),
                    QStringLiteral("--lang"), QStringLiteral("en")})
                   .code,
               0);
-    EXPECT_TRUE(PdfText(english).contains(QStringLiteral("Simulated sensor – not a real device")))
-        << PdfText(english).toStdString();
-
     const QString real = Path(QStringLiteral("real.pdf"));
     ASSERT_EQ(Run({QStringLiteral("report"), real, QStringLiteral("--lang"), QStringLiteral("de")}).code, 0);
+
+    ZORM42_SKIP_WITHOUT_PDFTOTEXT(simulated)
+    EXPECT_TRUE(PdfText(simulated).contains(QStringLiteral("Simulierter Sensor – kein echtes Gerät")));
+    EXPECT_TRUE(PdfText(english).contains(QStringLiteral("Simulated sensor – not a real device")))
+        << PdfText(english).toStdString();
     const QString realText = PdfText(real);
     ASSERT_FALSE(realText.isEmpty());
     EXPECT_FALSE(realText.contains(QStringLiteral("Simulierter Sensor")));

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <vector>
 
 namespace {
 
@@ -198,7 +199,12 @@ TEST_F(StationTest, UsageAndFileErrorsAndLabelsFollowTheLanguage)
 TEST(StopSignals, TermHupAndIntOnlyRaiseTheFlag)
 {
     static std::atomic<bool> stop{false};
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+#ifdef SIGHUP
+    const std::vector<int> stopSignals{SIGINT, SIGTERM, SIGHUP};
+#else
+    const std::vector<int> stopSignals{SIGINT, SIGTERM};  // Windows knows no SIGHUP
+#endif
+    for (const int signal : stopSignals) {
         SCOPED_TRACE(signal);
         stop = false;
         InstallStopSignals(stop);
@@ -207,7 +213,9 @@ TEST(StopSignals, TermHupAndIntOnlyRaiseTheFlag)
     }
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+#ifdef SIGHUP
     std::signal(SIGHUP, SIG_DFL);
+#endif
 }
 
 // A first trial without hardware: the line puts sensors on and takes them
