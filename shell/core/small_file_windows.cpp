@@ -4,6 +4,8 @@
 #include "shell/core/native_file.h"
 
 #include <atomic>
+#include <string>
+#include <utility>
 
 #include <windows.h>
 
@@ -93,13 +95,19 @@ bool ReadSmallFile(const std::string& path, std::string& out)
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& text, std::string* reason)
 {
-    if (reason)
-        *reason = "Windows error " + std::to_string(::GetLastError());
+    // The reason is the system's error at the step that failed, read there.
+    const auto fail = [reason](std::string why) {
+        if (reason)
+            *reason = std::move(why);
+        return false;
+    };
+    const auto lastError = [] { return "Windows error " + std::to_string(::GetLastError()); };
+
     // A file marked read-only, or a folder of that name, stays untouched.
     const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES
         && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0)
-        return false;
+        return fail("read-only file or a folder");
 
     std::string tmp;
     HANDLE created = INVALID_HANDLE_VALUE;
@@ -107,20 +115,24 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& text, std
         tmp = TempNameBeside(path);
         created = ::CreateFileW(Wide(tmp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
-            return false;
+            return fail(lastError());
     }
     Handle file(created);
     if (!file.valid())
-        return false;
+        return fail(lastError());
     bool ok = WriteAll(file.get(), text) && ::FlushFileBuffers(file.get());
+    std::string why = ok ? std::string() : lastError();
     ok = file.Close() && ok;
+    if (!ok && why.empty())
+        why = lastError();
     ok = ok && ::MoveFileExW(Wide(tmp).c_str(), Wide(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!ok) {
-        if (reason)
-            *reason = "Windows error " + std::to_string(::GetLastError());
+        if (why.empty())
+            why = lastError();
         ::DeleteFileW(Wide(tmp).c_str());
+        return fail(why);
     }
-    return ok;
+    return true;
 }
 
 // Windows grants or refuses writing through access lists that the file
